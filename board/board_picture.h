@@ -1,0 +1,17 @@
+// A plain-text picture of a board, for terminals and test failure messages.
+#pragma once
+
+#include <string>
+
+#include "board/board_state.h"
+
+// One text line per lattice row from the top frame to the bottom frame.
+// Cells are three characters wide, edges and vertices one:
+//   o white dot      @ black dot
+//   | --- wall       x open mark (no boundary)
+//   . white block    # black block (cell shading)
+//   + vertex
+std::string BoardPicture(const BoardState& state = board);
+
+// The legend of the symbols above, one line.
+std::string BoardPictureLegend();

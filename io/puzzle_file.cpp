@@ -1,0 +1,280 @@
+#include "io/puzzle_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr uint8_t LINE_FEED = 10;
+constexpr uint8_t CARRIAGE_RETURN = 13;
+constexpr int DIGIT_ZERO = 48;
+
+// Nothing the program writes comes near this; a larger file is cut here so
+// that naming a device or a huge file cannot exhaust memory.
+constexpr std::streamsize MAX_FILE_BYTES = 1 << 20;
+
+std::string SystemReason() { return std::strerror(errno); }
+
+// ---- Writing -------------------------------------------------------------
+
+class StreamWriter {
+public:
+    void Raw(int value) { bytes_ += static_cast<char>(value); }
+    void Digit(int value) { Raw(DIGIT_ZERO + value); }
+    // Two digit characters, n / 100 and n % 100, truncating towards zero.
+    void Pair(int value)
+    {
+        Digit(value / 100);
+        Digit(value % 100);
+    }
+    // Every line feed goes to disk as carriage return plus line feed.
+    std::string Stored() const
+    {
+        std::string stored;
+        stored.reserve(bytes_.size() + 16);
+        for (char c : bytes_) {
+            if (static_cast<uint8_t>(c) == LINE_FEED)
+                stored += static_cast<char>(CARRIAGE_RETURN);
+            stored += c;
+        }
+        return stored;
+    }
+
+private:
+    std::string bytes_;
+};
+
+// ---- Reading -------------------------------------------------------------
+
+std::string StripCarriageReturns(std::string_view stored)
+{
+    std::string bytes;
+    bytes.reserve(stored.size());
+    for (size_t i = 0; i < stored.size(); ++i) {
+        const bool crlf = static_cast<uint8_t>(stored[i]) == CARRIAGE_RETURN && i + 1 < stored.size()
+            && static_cast<uint8_t>(stored[i + 1]) == LINE_FEED;
+        if (!crlf)
+            bytes += stored[i];
+    }
+    return bytes;
+}
+
+class StreamReader {
+public:
+    explicit StreamReader(std::string_view bytes) : bytes_(bytes) {}
+    int Raw()
+    {
+        if (pos_ >= bytes_.size())
+            throw PuzzleFileError("the file ends early, after " + std::to_string(bytes_.size()) + " bytes");
+        return static_cast<uint8_t>(bytes_[pos_++]);
+    }
+    int Digit() { return Raw() - DIGIT_ZERO; }
+    int Pair()
+    {
+        const int hundreds = Digit();
+        return hundreds * 100 + Digit();
+    }
+
+private:
+    std::string_view bytes_;
+    size_t pos_ = 0;
+};
+
+std::string Position(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+
+// The code ResetBoard lays at a ring position, or -1 inside the frame.
+int RingState(int x, int y, int lastX, int lastY)
+{
+    if (x == 0 || x == lastX || y == 0 || y == lastY)
+        return NODE_OUTSIDE;
+    if (x == 1 || x == lastX - 1 || y == 1 || y == lastY - 1)
+        return NODE_WALL;
+    return -1;
+}
+
+void CheckNode(const LatticeNode& node, int x, int y, int lastX, int lastY)
+{
+    const std::string where = "node " + Position(x, y);
+    const int ring = RingState(x, y, lastX, lastY);
+    if (ring >= 0) {
+        if (node.state != ring || node.dot != DOT_NONE || node.owner != 0)
+            throw PuzzleFileError(where + " on the board's border holds " + std::to_string(node.state) + "/"
+                + std::to_string(node.dot) + "/" + std::to_string(node.owner) + " instead of "
+                + std::to_string(ring) + "/0/0");
+        return;
+    }
+    if (node.state < NODE_EMPTY || node.state > NODE_OPEN)
+        throw PuzzleFileError(where + " holds the unknown state " + std::to_string(node.state));
+    const int32_t dot = node.dot;
+    const bool knownDot = dot == DOT_NONE || dot == DOT_WHITE || dot == DOT_BLACK
+        || dot == DOT_WHITE + DOT_CLOSED || dot == DOT_BLACK + DOT_CLOSED;
+    if (!knownDot)
+        throw PuzzleFileError(where + " holds the unknown dot " + std::to_string(dot));
+    if (node.owner < 0)
+        throw PuzzleFileError(where + " holds the negative owner " + std::to_string(node.owner));
+}
+
+} // namespace
+
+std::string EncodePuzzle(const BoardState& state)
+{
+    StreamWriter out;
+    out.Raw(state.editMode);
+    out.Raw(state.layoutStage);
+    out.Raw(state.boardWidth);
+    out.Raw(state.boardHeight);
+    out.Pair(state.openCellCount);
+    out.Pair(state.historyCount);
+    const int lastX = 2 * state.boardWidth + 2;
+    const int lastY = 2 * state.boardHeight + 2;
+    for (int x = 0; x <= lastX && x < LATTICE_DIM; ++x) {
+        for (int y = 0; y <= lastY && y < LATTICE_DIM; ++y) {
+            const LatticeNode& node = state.lattice[x][y];
+            out.Digit(node.state);
+            out.Digit(node.dot);
+            out.Pair(node.owner);
+        }
+    }
+    for (int i = 0; i < HISTORY_CAPACITY; ++i) {
+        out.Digit(state.histX[i]);
+        out.Digit(state.histY[i]);
+        out.Digit(state.histOld[i]);
+    }
+    for (int i = 0; i < 4; ++i)
+        out.Raw(LINE_FEED);
+    return out.Stored();
+}
+
+void DecodePuzzle(std::string_view stored, BoardState& into)
+{
+    // Decoded into a copy first: a bad file must not leave half a board.
+    static BoardState staged;
+    staged = into;
+    const std::string bytes = StripCarriageReturns(stored);
+    StreamReader in(bytes);
+
+    staged.editMode = static_cast<int8_t>(in.Raw());
+    staged.layoutStage = static_cast<int8_t>(in.Raw());
+    staged.boardWidth = static_cast<int8_t>(in.Raw());
+    staged.boardHeight = static_cast<int8_t>(in.Raw());
+    const int w = staged.boardWidth;
+    const int h = staged.boardHeight;
+    if (w < 1 || w > MAX_BOARD_SIDE || h < 1 || h > MAX_BOARD_SIDE)
+        throw PuzzleFileError("the board size " + std::to_string(w) + " x " + std::to_string(h)
+            + " is outside 1 to " + std::to_string(MAX_BOARD_SIDE));
+    staged.openCellCount = in.Pair();
+    staged.historyCount = in.Pair();
+    if (staged.historyCount < 0 || staged.historyCount >= HISTORY_CAPACITY)
+        throw PuzzleFileError("the move count " + std::to_string(staged.historyCount) + " is outside 0 to "
+            + std::to_string(HISTORY_CAPACITY - 1));
+
+    const int lastX = 2 * w + 2;
+    const int lastY = 2 * h + 2;
+    for (int x = 0; x <= lastX; ++x) {
+        for (int y = 0; y <= lastY; ++y) {
+            LatticeNode& node = staged.lattice[x][y];
+            node.state = in.Digit();
+            node.dot = in.Digit();
+            node.owner = in.Pair();
+            CheckNode(node, x, y, lastX, lastY);
+        }
+    }
+    for (int i = 0; i < HISTORY_CAPACITY; ++i) {
+        staged.histX[i] = static_cast<uint8_t>(in.Digit());
+        staged.histY[i] = static_cast<uint8_t>(in.Digit());
+        staged.histOld[i] = static_cast<uint8_t>(in.Digit());
+    }
+    for (int i = 0; i < staged.historyCount; ++i) {
+        const int x = staged.histX[i];
+        const int y = staged.histY[i];
+        if (x < 2 || x > 2 * w || y < 2 || y > 2 * h)
+            throw PuzzleFileError("move " + std::to_string(i + 1) + " names the position " + Position(x, y)
+                + ", which is not inside the board");
+    }
+    into = staged;
+}
+
+std::string ReadFileBytes(const std::string& path)
+{
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        throw PuzzleFileError("it is a folder, not a puzzle file");
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw PuzzleFileError(SystemReason());
+    std::string bytes(MAX_FILE_BYTES, '\0');
+    file.read(bytes.data(), MAX_FILE_BYTES);
+    if (file.bad())
+        throw PuzzleFileError(SystemReason());
+    bytes.resize(static_cast<size_t>(file.gcount()));
+    return bytes;
+}
+
+bool LoadPuzzleFile(const std::string& path, std::string* whyNot)
+{
+    try {
+        DecodePuzzle(ReadFileBytes(path), board);
+        board.layoutStage = LAYOUT_RESIZE;
+        return true;
+    } catch (const PuzzleFileError& e) {
+        board.statusCode = STATUS_READ_ERROR;
+        if (whyNot)
+            *whyNot = path + ": " + e.what();
+        return false;
+    }
+}
+
+namespace {
+
+// A new file gets the permissions the user's umask allows; a replaced one
+// keeps its own.
+mode_t ModeForSavedFile(const std::string& path)
+{
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0)
+        return existing.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+} // namespace
+
+void SavePuzzleFile(const std::string& path)
+{
+    const std::string stored = EncodePuzzle();
+    std::string temp = path + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0)
+        throw PuzzleFileError(path + ": " + SystemReason());
+    auto fail = [&](const std::string& reason) {
+        ::unlink(temp.c_str());
+        throw PuzzleFileError(path + ": " + reason);
+    };
+    size_t written = 0;
+    while (written < stored.size()) {
+        const ssize_t n = ::write(fd, stored.data() + written, stored.size() - written);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            const std::string reason = SystemReason();
+            ::close(fd);
+            fail(reason);
+        }
+        written += static_cast<size_t>(n);
+    }
+    if (::fchmod(fd, ModeForSavedFile(path)) != 0 || ::fsync(fd) != 0) {
+        const std::string reason = SystemReason();
+        ::close(fd);
+        fail(reason);
+    }
+    if (::close(fd) != 0)
+        fail(SystemReason());
+    if (std::rename(temp.c_str(), path.c_str()) != 0)
+        fail(SystemReason());
+}

@@ -1,0 +1,38 @@
+// The puzzle file (.kvs): a dump of the board, its mode, its counters and the
+// move history as single-byte characters. See io/FORMAT.md.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "board/board_state.h"
+
+// A file that cannot be read, written or accepted. what() names the reason.
+class PuzzleFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The stored form of `state`: the bytes as they go to disk.
+std::string EncodePuzzle(const BoardState& state = board);
+
+// Decodes a stored form into `into`, which is changed only when the whole
+// file is good. Throws PuzzleFileError for a short file or one holding values
+// that would not fit the lattice or that the program never writes.
+// `into.layoutStage` receives the file's own value.
+void DecodePuzzle(std::string_view stored, BoardState& into);
+
+// Writes the board to `path` through a temporary file beside it, so a failed
+// save leaves any earlier file as it was. Throws PuzzleFileError naming the
+// path and the system's reason. Changes nothing in the board.
+void SavePuzzleFile(const std::string& path);
+
+// Loads `path` into the board and sets LAYOUT_RESIZE; statusCode keeps its
+// value. On failure the board is untouched except statusCode, which becomes
+// STATUS_READ_ERROR, and the reason (path included) goes to *whyNot.
+bool LoadPuzzleFile(const std::string& path, std::string* whyNot = nullptr);
+
+// Reads a whole file; throws PuzzleFileError with the system's reason when it
+// cannot be opened or read.
+std::string ReadFileBytes(const std::string& path);

@@ -1,0 +1,90 @@
+// korvel-cli: look at, solve, generate, render and print puzzle files from a
+// terminal.
+#include <array>
+#include <cstring>
+#include <iostream>
+
+#include "cli_commands.h"
+
+namespace {
+
+const std::array<CliCommand, 5> commands = {{
+    {"info", "FILE", "show a puzzle file's header and a text picture of its board", "", RunInfo},
+    {"solve", "IN [OUT] [--show]",
+        "run the automatic solver on IN, print its verdict, save the result to OUT", "", RunSolve},
+    {"generate", "W H OUT [--seed N]", "make a random puzzle of W x H cells and save it to OUT", "", RunGenerate},
+    {"render", "IN OUT.png", "paint IN as the window shows it, into a PNG image", "", RunRender},
+    {"print", "IN OUT.pdf", "write the printed page of IN as a one-page PDF", "", RunPrint},
+}};
+
+const CliCommand* FindCommand(const char* name)
+{
+    for (const CliCommand& command : commands)
+        if (std::strcmp(command.name, name) == 0)
+            return &command;
+    return nullptr;
+}
+
+void PrintOverview(std::ostream& out)
+{
+    out << "Usage: korvel-cli COMMAND ARGS...\n\n"
+           "Works with puzzle files (.kvs) of the Korvel puzzle tool.\n\n"
+           "Commands:\n";
+    for (const CliCommand& command : commands)
+        out << "  " << command.name << ' ' << command.usage << "\n      " << command.summary << '\n';
+    out << "\nkorvel-cli help COMMAND tells more about one command.\n"
+           "Exit status: 0 success, 1 usage error, 2 a file cannot be read or written.\n";
+}
+
+void PrintCommandHelp(const CliCommand& command, std::ostream& out)
+{
+    out << "Usage: korvel-cli " << command.name << ' ' << command.usage << "\n\n"
+        << command.summary << ".\n";
+    if (*command.details)
+        out << '\n' << command.details;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        PrintOverview(std::cerr);
+        return EXIT_USAGE;
+    }
+    const char* name = argv[1];
+    if (std::strcmp(name, "-h") == 0 || std::strcmp(name, "--help") == 0) {
+        PrintOverview(std::cout);
+        return EXIT_OK;
+    }
+    if (std::strcmp(name, "help") == 0) {
+        if (argc < 3) {
+            PrintOverview(std::cout);
+            return EXIT_OK;
+        }
+        const CliCommand* command = FindCommand(argv[2]);
+        if (!command) {
+            std::cerr << "korvel-cli: unknown command '" << argv[2] << "'\n";
+            return EXIT_USAGE;
+        }
+        PrintCommandHelp(*command, std::cout);
+        return EXIT_OK;
+    }
+    const CliCommand* command = FindCommand(name);
+    if (!command) {
+        std::cerr << "korvel-cli: unknown command '" << name << "'\n";
+        PrintOverview(std::cerr);
+        return EXIT_USAGE;
+    }
+    const CliArgs args(argv + 2, argv + argc);
+    if (WantsHelp(args)) {
+        PrintCommandHelp(*command, std::cout);
+        return EXIT_OK;
+    }
+    try {
+        return command->run(args, std::cout, std::cerr);
+    } catch (const std::exception& e) {
+        std::cerr << "korvel-cli " << name << ": " << e.what() << '\n';
+        return EXIT_FILE;
+    }
+}
