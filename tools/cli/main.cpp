@@ -10,9 +10,18 @@ namespace {
 
 const std::array<CliCommand, 5> commands = {{
     {"info", "FILE", "show a puzzle file's header and a text picture of its board", "", RunInfo},
-    {"solve", "IN [OUT] [--show]",
-        "run the automatic solver on IN, print its verdict, save the result to OUT", "", RunSolve},
-    {"generate", "W H OUT [--seed N]", "make a random puzzle of W x H cells and save it to OUT", "", RunGenerate},
+    {"solve", "IN [OUT] [--show]", "run the automatic solver on IN, print its verdict, save the result to OUT",
+        "Loads IN in whatever mode it was saved and solves it as the window's auto-solve button does.\n"
+        "Prints one line 'status=S mark=X,Y': S is 0 (solved), 1 (contradictory; X,Y is the lattice\n"
+        "position circled on screen), 2 (beyond the solver). --show also prints the solved board.\n"
+        "OUT, when given, receives the result in auto-solved mode.\n",
+        RunSolve},
+    {"generate", "W H OUT [--seed N]", "make a random puzzle of W x H cells and save it to OUT",
+        "Divides the board at random into point-symmetric blocks and puts each block's dot, white or\n"
+        "black, at its centre of symmetry. The puzzle is saved in creation mode. It has at least the\n"
+        "solution it was made from, but that solution need not be unique. The same seed always gives\n"
+        "the same puzzle; without --seed a random one is taken.\n",
+        RunGenerate},
     {"render", "IN OUT.png", "paint IN as the window shows it, into a PNG image", "", RunRender},
     {"print", "IN OUT.pdf", "write the printed page of IN as a one-page PDF", "", RunPrint},
 }};
