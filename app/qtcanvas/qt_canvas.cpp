@@ -1,0 +1,83 @@
+#include "app/qtcanvas/qt_canvas.h"
+
+#include <QFontMetrics>
+#include <QString>
+
+namespace {
+
+QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+
+QImage LoadSpriteSheet()
+{
+#ifdef KORVEL_HAS_RESOURCES
+    // The resources live in a static library: without this call the linker
+    // would drop them.
+    Q_INIT_RESOURCE(korvel);
+#endif
+    // 32-bit RGB, so that the AND copies work on exact colour values whatever
+    // form the file stores.
+    return QImage(QStringLiteral(":/res/sprites.png")).convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+const QImage& SpriteSheet()
+{
+    static const QImage sheet = LoadSpriteSheet();
+    return sheet;
+}
+
+QFont MessageFont()
+{
+    QFont font(QStringLiteral("Noto Sans Mono CJK JP"));
+    font.setStyleHint(QFont::Monospace);
+    // The largest size whose line (ascent plus descent) fits the 20 pixels
+    // between y = 30 and the board's top edge.
+    font.setPixelSize(13);
+    return font;
+}
+
+QtCanvas::QtCanvas(QPainter& painter) : painter(painter), sheet(SpriteSheet())
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void QtCanvas::CopySprite(const Rect& sprite, int x, int y)
+{
+    painter.drawImage(QPoint(x, y), sheet, ToQRect(sprite));
+}
+
+void QtCanvas::AndSprite(const Rect& sprite, int x, int y)
+{
+    const QPainter::CompositionMode previous = painter.compositionMode();
+    painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    painter.drawImage(QPoint(x, y), sheet, ToQRect(sprite));
+    painter.setCompositionMode(previous);
+}
+
+void QtCanvas::FillOutlinedRect(const Rect& rect, Rgb colour)
+{
+    painter.fillRect(QRect(rect.left - 1, rect.top - 1, rect.Width() + 1, rect.Height() + 1), ToQColor(colour));
+}
+
+void QtCanvas::DrawOpaqueText(int x, int y, std::string_view utf8, Rgb text, Rgb background)
+{
+    const QString line = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    const QFont font = MessageFont();
+    const QFontMetrics metrics(font, painter.device());
+    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(line), metrics.height()), ToQColor(background));
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(ToQColor(text));
+    painter.drawText(QPoint(x, y + metrics.ascent()), line);
+    painter.restore();
+}
+
+void QtCanvas::DrawEllipseOutline(const Rect& box, Rgb pen, int penWidth)
+{
+    painter.save();
+    painter.setPen(QPen(ToQColor(pen), penWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QRectF(box.left, box.top, box.Width(), box.Height()));
+    painter.restore();
+}
