@@ -189,7 +189,12 @@ void DecodePuzzle(std::string_view stored, BoardState& into)
         staged.histY[i] = static_cast<uint8_t>(in.Digit());
         staged.histOld[i] = static_cast<uint8_t>(in.Digit());
     }
-    for (int i = 0; i < staged.historyCount; ++i) {
+    // Moves are taken back only in MODE_SOLVE_EDITED, where every recorded
+    // position is one a click reached. Elsewhere the count may be stale:
+    // clearing the board empties the entries but keeps the count, and such a
+    // board still saves and must load.
+    const int movesToCheck = staged.editMode == MODE_SOLVE_EDITED ? staged.historyCount : 0;
+    for (int i = 0; i < movesToCheck; ++i) {
         const int x = staged.histX[i];
         const int y = staged.histY[i];
         if (x < 2 || x > 2 * w || y < 2 || y > 2 * h)

@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "io/puzzle_file.h"
+#include "support/board_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(std::initializer_list<int> values)
+{
+    std::string s;
+    for (int v : values)
+        s += static_cast<char>(v);
+    return s;
+}
+
+std::string WithoutCarriageReturns(const std::string& stored)
+{
+    std::string s;
+    for (size_t i = 0; i < stored.size(); ++i)
+        if (!(stored[i] == '\r' && i + 1 < stored.size() && stored[i + 1] == '\n'))
+            s += stored[i];
+    return s;
+}
+
+class PuzzleFileTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = fs::path(testing::TempDir()) / ("korvel-io-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
+
+    std::string WriteFile(const std::string& name, const std::string& bytes) const
+    {
+        const std::string path = PathOf(name);
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    fs::path dir_;
+};
+
+// A board that uses every kind of field the file stores.
+void StartWorkedBoard(int width, int height)
+{
+    StartBoard(width, height);
+    PlaceDots({{2, 2, DOT_WHITE + DOT_CLOSED}, {5, 7, DOT_BLACK}, {2 * width, 2 * height, DOT_BLACK + DOT_CLOSED}});
+    board.lattice[2][2].state = CELL_WHITE;
+    board.lattice[2][2].owner = 1;
+    board.lattice[4][2].owner = 137;
+    board.lattice[3][2].state = NODE_OPEN;
+    board.lattice[4][3].state = NODE_WALL;
+    board.editMode = MODE_SOLVE_EDITED;
+    board.openCellCount = width * height - 1;
+    board.historyCount = 2;
+    board.histX[0] = 3;
+    board.histY[0] = 2;
+    board.histOld[0] = NODE_EMPTY;
+    board.histX[1] = 4;
+    board.histY[1] = 3;
+    board.histOld[1] = NODE_OPEN;
+    board.histX[150] = 77;  // a stale entry is stored too
+}
+
+TEST_F(PuzzleFileTest, FreshTenByTenBoardHasTheKnownStoredForm)
+{
+    StartBoard(10, 10);
+    PlaceDots({{2, 2, DOT_WHITE}});
+    const std::string stored = EncodePuzzle();
+    ASSERT_EQ(stored.size(), 2734u);
+    EXPECT_EQ(stored.substr(0, 14), Bytes({0, 2, 13, 10, 13, 10}) + "00001000");
+    EXPECT_EQ(stored.substr(stored.size() - 8), Bytes({13, 10, 13, 10, 13, 10, 13, 10}));
+    const std::string logical = WithoutCarriageReturns(stored);
+    auto node = [&](int x, int y) { return logical.substr(8 + 4 * (x * 23 + y), 4); };
+    EXPECT_EQ(node(1, 1), "2000");
+    EXPECT_EQ(node(2, 2), "0100");
+    EXPECT_EQ(node(22, 22), "1000");
+}
+
+TEST_F(PuzzleFileTest, NumberPairsUseTheHundredsSplit)
+{
+    StartBoard(25, 38);
+    board.openCellCount = 950;
+    const std::string stored = EncodePuzzle();
+    EXPECT_EQ(stored.substr(4, 2), Bytes({'9', 98}));
+}
+
+TEST_F(PuzzleFileTest, SaveThenLoadReproducesEveryStoredField)
+{
+    for (const auto& [w, h] : {std::pair{10, 10}, {13, 10}, {6, 6}, {25, 38}, {26, 26}, {48, 2}}) {
+        SCOPED_TRACE(testing::Message() << w << " x " << h);
+        StartWorkedBoard(w, h);
+        const BoardState saved = board;
+        const std::string path = PathOf("worked.kvs");
+        SavePuzzleFile(path);
+
+        StartBoard(7, 7);
+        board.statusCode = STATUS_UNSOLVABLE;
+        board.markX = 9;
+        ASSERT_TRUE(LoadPuzzleFile(path));
+        EXPECT_EQ(board.editMode, saved.editMode);
+        EXPECT_EQ(board.layoutStage, LAYOUT_RESIZE);
+        EXPECT_EQ(board.boardWidth, w);
+        EXPECT_EQ(board.boardHeight, h);
+        EXPECT_EQ(board.openCellCount, saved.openCellCount);
+        EXPECT_EQ(board.historyCount, saved.historyCount);
+        EXPECT_EQ(board.histX, saved.histX);
+        EXPECT_EQ(board.histY, saved.histY);
+        EXPECT_EQ(board.histOld, saved.histOld);
+        for (int x = 0; x <= 2 * w + 2; ++x) {
+            for (int y = 0; y <= 2 * h + 2; ++y) {
+                const LatticeNode& got = board.lattice[x][y];
+                const LatticeNode& want = saved.lattice[x][y];
+                ASSERT_TRUE(got.state == want.state && got.dot == want.dot && got.owner == want.owner)
+                    << "node (" << x << ", " << y << ")";
+            }
+        }
+        // A load keeps the message and the mark.
+        EXPECT_EQ(board.statusCode, STATUS_UNSOLVABLE);
+        EXPECT_EQ(board.markX, 9);
+    }
+}
+
+TEST_F(PuzzleFileTest, ByteTwentySixIsDataAndALoneCarriageReturnStays)
+{
+    StartBoard(26, 13);  // width byte 26, height byte 13 before the pair "00"
+    const std::string path = PathOf("wide.kvs");
+    SavePuzzleFile(path);
+    StartBoard(6, 6);
+    ASSERT_TRUE(LoadPuzzleFile(path));
+    EXPECT_EQ(board.boardWidth, 26);
+    EXPECT_EQ(board.boardHeight, 13);
+}
+
+TEST_F(PuzzleFileTest, ABoardClearedWithMovesStillRecordedLoads)
+{
+    // Clearing the board empties the history entries but keeps the count, so
+    // the program itself writes files whose counted entries name (0, 0).
+    StartWorkedBoard(6, 6);
+    ResetBoard();
+    ASSERT_EQ(board.historyCount, 2);
+    const std::string path = PathOf("cleared.kvs");
+    SavePuzzleFile(path);
+    StartBoard(10, 10);
+    EXPECT_TRUE(LoadPuzzleFile(path));
+    EXPECT_EQ(board.boardWidth, 6);
+    EXPECT_EQ(board.historyCount, 2);
+    EXPECT_EQ(board.editMode, MODE_CREATE);
+}
+
+TEST_F(PuzzleFileTest, AFileEndingRightAfterTheHistoryLoads)
+{
+    StartWorkedBoard(6, 6);
+    std::string stored = EncodePuzzle();
+    stored.resize(stored.size() - 8);
+    const std::string path = WriteFile("no-trailer.kvs", stored);
+    StartBoard(10, 10);
+    EXPECT_TRUE(LoadPuzzleFile(path));
+    EXPECT_EQ(board.boardWidth, 6);
+}
+
+struct RefusedFile {
+    const char* name;
+    std::function<void(BoardState&)> editBoard;   // before encoding
+    std::function<void(std::string&)> editBytes;  // after encoding
+};
+
+TEST_F(PuzzleFileTest, RefusedFilesChangeNothingButTheMessage)
+{
+    const RefusedFile cases[] = {
+        {"empty", {}, [](std::string& s) { s.clear(); }},
+        {"cut in the header", {}, [](std::string& s) { s.resize(5); }},
+        {"cut in the lattice", {}, [](std::string& s) { s.resize(400); }},
+        {"cut in the history", {}, [](std::string& s) { s.resize(s.size() - 20); }},
+        {"width 60", {}, [](std::string& s) { s[2] = 60; }},
+        {"width 0", {}, [](std::string& s) { s[2] = 0; }},
+        {"height 49", {}, [](std::string& s) { s[3] = 49; }},
+        {"negative height", {}, [](std::string& s) { s[3] = static_cast<char>(255); }},
+        {"move count 200", [](BoardState& b) { b.historyCount = 200; }, {}},
+        {"negative move count", [](BoardState& b) { b.historyCount = -1; }, {}},
+        {"move on the frame", [](BoardState& b) { b.histX[1] = 1; }, {}},
+        {"move beyond the board", [](BoardState& b) { b.histY[0] = 2 * b.boardHeight + 1; }, {}},
+        {"outside ring not outside", [](BoardState& b) { b.lattice[0][5].state = NODE_EMPTY; }, {}},
+        {"frame not a wall", [](BoardState& b) { b.lattice[5][1].state = NODE_OPEN; }, {}},
+        {"dot on the frame", [](BoardState& b) { b.lattice[1][4].dot = DOT_WHITE; }, {}},
+        {"owner on the outside ring", [](BoardState& b) { b.lattice[4][0].owner = 1; }, {}},
+        {"unknown state", [](BoardState& b) { b.lattice[4][4].state = 4; }, {}},
+        {"negative state", [](BoardState& b) { b.lattice[4][4].state = -1; }, {}},
+        {"unknown dot", [](BoardState& b) { b.lattice[4][4].dot = 3; }, {}},
+        {"dot 10", [](BoardState& b) { b.lattice[4][4].dot = DOT_CLOSED; }, {}},
+        {"negative owner", [](BoardState& b) { b.lattice[4][4].owner = -5; }, {}},
+    };
+    for (const RefusedFile& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartWorkedBoard(6, 6);
+        if (c.editBoard)
+            c.editBoard(board);
+        std::string stored = EncodePuzzle();
+        if (c.editBytes)
+            c.editBytes(stored);
+        const std::string path = WriteFile("refused.kvs", stored);
+
+        StartWorkedBoard(9, 8);
+        board.layoutStage = LAYOUT_STEADY;
+        const BoardState before = board;
+        std::string whyNot;
+        EXPECT_FALSE(LoadPuzzleFile(path, &whyNot));
+        EXPECT_EQ(board.statusCode, STATUS_READ_ERROR);
+        EXPECT_NE(whyNot.find(path), std::string::npos) << whyNot;
+        board.statusCode = before.statusCode;
+        EXPECT_EQ(std::memcmp(&board, &before, sizeof board), 0) << "the board changed";
+    }
+}
+
+TEST_F(PuzzleFileTest, AMissingFileOrAFolderIsAReadError)
+{
+    StartBoard(6, 6);
+    std::string whyNot;
+    EXPECT_FALSE(LoadPuzzleFile(PathOf("missing.kvs"), &whyNot));
+    EXPECT_EQ(board.statusCode, STATUS_READ_ERROR);
+    EXPECT_NE(whyNot.find("No such file"), std::string::npos) << whyNot;
+    EXPECT_FALSE(LoadPuzzleFile(dir_.string(), &whyNot));
+    EXPECT_EQ(board.boardWidth, 6);
+}
+
+TEST_F(PuzzleFileTest, AFailedSaveKeepsTheOldFileAndLeavesNoLitter)
+{
+    StartBoard(6, 6);
+    const std::string path = PathOf("kept.kvs");
+    SavePuzzleFile(path);
+    const std::string original = ReadFileBytes(path);
+
+    // A folder standing where the file should go cannot be replaced.
+    const std::string blocked = PathOf("blocked.kvs");
+    fs::create_directory(blocked);
+    StartBoard(10, 10);
+    EXPECT_THROW(SavePuzzleFile(blocked), PuzzleFileError);
+    EXPECT_TRUE(fs::is_directory(blocked));
+
+    // A path below a regular file cannot even be created.
+    try {
+        SavePuzzleFile(path + "/under-a-file.kvs");
+        ADD_FAILURE() << "the save reported success";
+    } catch (const PuzzleFileError& e) {
+        EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ReadFileBytes(path), original);
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_))
+        ++entries;
+    EXPECT_EQ(entries, 2);  // kept.kvs and the blocking folder
+}
+
+TEST_F(PuzzleFileTest, SavingReplacesAnEarlierFile)
+{
+    const std::string path = PathOf("replaced.kvs");
+    StartBoard(6, 6);
+    SavePuzzleFile(path);
+    StartBoard(10, 12);
+    SavePuzzleFile(path);
+    StartBoard(6, 6);
+    ASSERT_TRUE(LoadPuzzleFile(path));
+    EXPECT_EQ(board.boardHeight, 12);
+}
+
+} // namespace

@@ -1,0 +1,69 @@
+// Assembles the sheet: teal ground, the separator lines, every sprite, and
+// the conversion to the 14-colour palette image that the program loads.
+#include "spritegen/sprite_sheet.h"
+
+#include "spritegen/sheet_parts.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace spritegen {
+
+namespace {
+
+// Black lines framing the button column and parting the buttons, the two
+// labels and the title strip. Nothing copies them.
+void DrawSeparators(QImage& sheet)
+{
+    QPainter painter(&sheet);
+    const QColor black = QColor::fromRgb(SHEET_BLACK);
+    painter.fillRect(QRect(QPoint(55, 0), QPoint(55, 256)), black);
+    painter.fillRect(QRect(QPoint(157, 0), QPoint(157, 256)), black);
+    painter.fillRect(QRect(QPoint(55, 210), QPoint(157, 210)), black);
+    painter.fillRect(QRect(QPoint(55, 233), QPoint(157, 233)), black);
+    painter.fillRect(QRect(QPoint(0, 256), QPoint(SHEET_WIDTH - 1, 256)), black);
+}
+
+// Maps every pixel to its palette slot; fails on the first pixel whose colour
+// is not in the palette, since the view's AND copies need exact colours.
+QImage ToPaletteImage(const QImage& rgb, QString* error)
+{
+    QImage indexed(rgb.size(), QImage::Format_Indexed8);
+    indexed.setColorTable(QList<QRgb>(SHEET_PALETTE.begin(), SHEET_PALETTE.end()));
+    for (int y = 0; y < rgb.height(); ++y) {
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb colour = rgb.pixel(x, y);
+            const auto slot = std::find(SHEET_PALETTE.begin(), SHEET_PALETTE.end(), colour);
+            if (slot == SHEET_PALETTE.end()) {
+                if (error) {
+                    *error = QStringLiteral("pixel (%1, %2) has colour #%3, outside the palette")
+                                 .arg(x)
+                                 .arg(y)
+                                 .arg(colour & 0xffffffu, 6, 16, QLatin1Char('0'));
+                }
+                return QImage();
+            }
+            indexed.setPixel(x, y, uint(slot - SHEET_PALETTE.begin()));
+        }
+    }
+    return indexed;
+}
+
+}  // namespace
+
+QImage DrawSpriteSheet(QString* error)
+{
+    if (!CaptionFontsAvailable(error)) return QImage();
+
+    QImage sheet(SHEET_WIDTH, SHEET_HEIGHT, QImage::Format_RGB32);
+    sheet.fill(SHEET_TEAL);
+    DrawSeparators(sheet);
+    DrawBoardSprites(sheet);
+    DrawButtons(sheet);
+    DrawModeLabels(sheet);
+    DrawTitle(sheet);
+    return ToPaletteImage(sheet, error);
+}
+
+}  // namespace spritegen
