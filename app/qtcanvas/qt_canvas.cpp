@@ -33,7 +33,7 @@ QFont MessageFont()
     font.setStyleHint(QFont::Monospace);
     // The largest size whose line (ascent plus descent) fits the 20 pixels
     // between y = 30 and the board's top edge.
-    font.setPixelSize(13);
+    font.setPixelSize(14);
     return font;
 }
 
