@@ -7,7 +7,11 @@ namespace {
 
 QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
-QImage LoadSpriteSheet()
+} // namespace
+
+// Outside any namespace: Q_INIT_RESOURCE declares the resource's
+// initialiser where it is used.
+static QImage LoadSpriteSheet()
 {
 #ifdef KORVEL_HAS_RESOURCES
     // The resources live in a static library: without this call the linker
@@ -18,8 +22,6 @@ QImage LoadSpriteSheet()
     // form the file stores.
     return QImage(QStringLiteral(":/res/sprites.png")).convertToFormat(QImage::Format_RGB32);
 }
-
-} // namespace
 
 const QImage& SpriteSheet()
 {

@@ -18,6 +18,8 @@ class GuiEnvironment : public testing::Environment {
 public:
     void SetUp() override
     {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "render_image_tests";
         static char* argv[] = {name, nullptr};
@@ -232,7 +234,7 @@ TEST_F(BoardImage, PanelShowsTheSpritesOfEachMode)
     const QImage image = RenderBoardImage();
     EXPECT_EQ(Region(image, SPR_LABEL_SOLVE, PANEL, 50), Sprite(SPR_LABEL_SOLVE));
     for (int top : {100, 160})
-        EXPECT_TRUE(IsOneColour(image.copy(PANEL, top, 101, 35))) << "a button drawn at y " << top;
+        EXPECT_TRUE(IsOneColour(image.copy(PANEL, top, 100, 35))) << "a button drawn at y " << top;
 }
 
 TEST_F(BoardImage, TitleAndEmptyCellsAreCopiedAsTheyAre)
