@@ -1,0 +1,84 @@
+#include "app/korvel_app.h"
+
+#include <QPrinter>
+#include <QSettings>
+
+#include "app/app_icon.h"
+#include "app/main_frame.h"
+#include "app/printing.h"
+#include "app/version_dlg.h"
+
+namespace {
+
+constexpr int kRecentFileCount = 4;
+
+QString RecentFileKey(int i) { return QStringLiteral("Recent File List/File%1").arg(i + 1); }
+
+}  // namespace
+
+CKorvelApp::CKorvelApp(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // Also the caption of the program's message boxes and the profile's name.
+    setApplicationName(QStringLiteral("korvel"));
+    setOrganizationName(QStringLiteral("korvel"));
+    setApplicationVersion(QStringLiteral("1.0"));
+    setDesktopFileName(QStringLiteral("korvel"));
+    setWindowIcon(AppIcon());
+}
+
+// The window goes before the printer it may still refer to.
+CKorvelApp::~CKorvelApp()
+{
+    mainFrame.reset();
+    printer.reset();
+}
+
+bool CKorvelApp::InitInstance()
+{
+    LoadStdProfileSettings();
+    mainFrame = std::make_unique<CMainFrame>();
+    connect(mainFrame->AboutAction(), &QAction::triggered, this, &CKorvelApp::OnAppAbout);
+    connect(mainFrame->PrintSetupAction(), &QAction::triggered, this, &CKorvelApp::OnFilePrintSetup);
+    mainFrame->show();
+    return true;
+}
+
+void CKorvelApp::ExitInstance() { SaveStdProfileSettings(); }
+
+void CKorvelApp::LoadStdProfileSettings()
+{
+    const QSettings settings;
+    recentFiles.clear();
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        const QString file = settings.value(RecentFileKey(i)).toString();
+        if (!file.isEmpty())
+            recentFiles.append(file);
+    }
+}
+
+void CKorvelApp::SaveStdProfileSettings() const
+{
+    QSettings settings;
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        if (i < recentFiles.size())
+            settings.setValue(RecentFileKey(i), recentFiles.at(i));
+        else
+            settings.remove(RecentFileKey(i));
+    }
+}
+
+QPrinter& CKorvelApp::Printer()
+{
+    auto* app = static_cast<CKorvelApp*>(instance());
+    if (!app->printer)
+        app->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *app->printer;
+}
+
+void CKorvelApp::OnAppAbout()
+{
+    CVersionDlg dialog(mainFrame.get());
+    dialog.exec();
+}
+
+void CKorvelApp::OnFilePrintSetup() { SetUpPrinter(Printer(), mainFrame.get()); }

@@ -1,0 +1,44 @@
+// The application: start-up, the standard profile settings, and the two
+// commands that belong to the program as a whole (the version dialog and the
+// printer set-up). The puzzle itself lives in the global `board`; there is no
+// document object.
+#pragma once
+
+#include <QApplication>
+#include <QStringList>
+#include <memory>
+
+class CMainFrame;
+class QPrinter;
+
+class CKorvelApp : public QApplication {
+    Q_OBJECT
+
+public:
+    CKorvelApp(int& argc, char** argv);
+    ~CKorvelApp() override;
+
+    // Loads the profile settings, creates the main window and shows it.
+    // Files named on the command line are not loaded: the board starts empty.
+    bool InitInstance();
+    // Writes the profile settings back.
+    void ExitInstance();
+
+    CMainFrame* MainFrame() const { return mainFrame.get(); }
+
+    // The printer that printing uses and the set-up configures, created when
+    // first needed.
+    static QPrinter& Printer();
+
+public slots:
+    void OnAppAbout();
+    void OnFilePrintSetup();
+
+private:
+    void LoadStdProfileSettings();
+    void SaveStdProfileSettings() const;
+
+    std::unique_ptr<CMainFrame> mainFrame;
+    std::unique_ptr<QPrinter> printer;
+    QStringList recentFiles;  // kept for the profile; nothing shows it
+};

@@ -1,0 +1,152 @@
+#include "app/korvel_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "app/qtcanvas/qt_canvas.h"
+#include "board/board_state.h"
+#include "render/window_layout.h"
+
+namespace {
+
+constexpr int kLineStep = 13;  // one lattice step
+
+}  // namespace
+
+CKorvelView::CKorvelView(QWidget* parent) : QAbstractScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    // Every paint covers every pixel it is asked for, so nothing is erased
+    // first and edits do not flicker.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAutoFillBackground(false);
+    // Until the first paint fits the window to the board.
+    const ViewSize initial = InitialScrollAreaSize(board.boardWidth, board.boardHeight);
+    SetScrollArea(initial.width, initial.height);
+}
+
+void CKorvelView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    QtCanvas canvas(painter);
+    PaintBoardView(canvas, *this);
+}
+
+void CKorvelView::ResizeMainWindow(int width, int height)
+{
+    QTimer::singleShot(0, this, [this, width, height] {
+        QWidget* frame = window();
+        // The outer size: the window system's frame is known once the window
+        // is shown, and counts as far as the window system reports it.
+        const QSize border = frame->frameGeometry().size() - frame->geometry().size();
+        frame->resize(width - border.width(), height - border.height());
+        frame->raise();
+    });
+}
+
+void CKorvelView::SetScrollArea(int width, int height)
+{
+    scrollArea = QSize(width, height);
+    QTimer::singleShot(0, this, &CKorvelView::UpdateScrollBars);
+}
+
+void CKorvelView::UpdateScrollBars()
+{
+    const QSize page = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(0, scrollArea.width() - page.width()));
+    horizontalScrollBar()->setPageStep(page.width());
+    horizontalScrollBar()->setSingleStep(kLineStep);
+    verticalScrollBar()->setRange(0, std::max(0, scrollArea.height() - page.height()));
+    verticalScrollBar()->setPageStep(page.height());
+    verticalScrollBar()->setSingleStep(kLineStep);
+}
+
+void CKorvelView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollBars();
+}
+
+// ---- Mouse ----------------------------------------------------------------
+// Qt grabs the mouse for the widget a button was pressed on, so the release
+// comes back here even outside the window, as a capture would bring it.
+
+void CKorvelView::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    if (event->button() == Qt::LeftButton)
+        OnLButtonDown(point);
+    else if (event->button() == Qt::RightButton)
+        OnRButtonDown(point);
+}
+
+void CKorvelView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)
+        OnButtonUp();
+}
+
+// The second press of a double click is a double-click message, which the
+// board does not handle: it acts on single presses only.
+void CKorvelView::mouseDoubleClickEvent(QMouseEvent*) {}
+
+void CKorvelView::OnLButtonDown(QPoint point)
+{
+    buttonDown = 1;
+    clickPoint = point;
+    const QPoint boardPoint = BoardPoint(point);
+    BoardStep(BUTTON_LEFT, boardPoint);
+    ButtonStep(boardPoint);
+}
+
+// A right click edits the board only; it never presses a button.
+void CKorvelView::OnRButtonDown(QPoint point)
+{
+    buttonDown = 1;
+    clickPoint = point;
+    BoardStep(BUTTON_RIGHT, BoardPoint(point));
+}
+
+void CKorvelView::OnButtonUp() { buttonDown = 0; }
+
+QPoint CKorvelView::BoardPoint(QPoint clientPoint) const
+{
+    return clientPoint + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+void CKorvelView::BoardStep(MouseButton button, QPoint boardPoint)
+{
+    if (const auto pos = HitTestLattice(boardPoint.x(), boardPoint.y()))
+        CarryOut(LatticeClick(button, pos->x, pos->y));
+}
+
+// Runs after every left press, whether or not the board was hit. The mode
+// button goes first; the action button then sees the mode it left, but one
+// point can never be on both.
+void CKorvelView::ButtonStep(QPoint boardPoint)
+{
+    if (HitTestButton(boardPoint.x(), boardPoint.y()) == PANEL_MODE_BUTTON)
+        CarryOut(PressModeButton());
+    if (HitTestButton(boardPoint.x(), boardPoint.y()) == PANEL_ACTION_BUTTON)
+        CarryOut(PressActionButton([this] { viewport()->repaint(); }));
+}
+
+void CKorvelView::CarryOut(RepaintScope scope)
+{
+    switch (scope) {
+    case REPAINT_NONE:
+        break;
+    case REPAINT_BOARD: {
+        const QPoint origin = BoardPoint(QPoint(0, 0));
+        viewport()->update(QRect(25, 50, 26 * board.boardWidth, 26 * board.boardHeight)
+                               .translated(-origin));
+        break;
+    }
+    case REPAINT_VIEW:
+        viewport()->update();
+        break;
+    }
+}

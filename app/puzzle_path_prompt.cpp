@@ -1,0 +1,22 @@
+#include "app/puzzle_path_prompt.h"
+
+#include <QFileDialog>
+
+PuzzlePathPrompt askPuzzlePath = AskPuzzlePathWithDialog;
+
+QString AskPuzzlePathWithDialog(QWidget* parent, PuzzleFileAction action)
+{
+    QFileDialog dialog(parent);
+    dialog.setNameFilter(QStringLiteral("Data Files (*.kvs)"));
+    dialog.setDefaultSuffix(QStringLiteral("kvs"));
+    if (action == PuzzleFileAction::Save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
