@@ -1,7 +1,7 @@
 // The pieces of the sprite sheet and the drawing helpers they share.
 #pragma once
 
-#include "spritegen/sprite_table.h"
+#include "render/sprites.h"
 
 #include <QFont>
 #include <QImage>
@@ -19,10 +19,9 @@ void DrawButtons(QImage& sheet);
 void DrawModeLabels(QImage& sheet);
 void DrawTitle(QImage& sheet);
 
-inline QRect SpriteQRect(SpriteId id)
+inline QRect SpriteQRect(const Rect& sprite)
 {
-    const SpriteRect& r = Sprite(id);
-    return QRect(r.x, r.y, r.w, r.h);
+    return QRect(sprite.left, sprite.top, sprite.Width(), sprite.Height());
 }
 
 // Pixel art: one string per row, one character per pixel. '.' leaves the
@@ -41,10 +40,11 @@ inline constexpr const char* CAPTION_FAMILY = "Noto Sans CJK JP";
 bool CaptionFontsAvailable(QString* error);
 
 // The runs drawn side by side on one baseline without antialiasing, cropped
-// to their inked pixels; transparent elsewhere. Squeezed horizontally (never
-// below half width) until the ink is at most `maxWidth` pixels wide.
+// to their inked pixels; transparent elsewhere. Drawn at the widest stretch
+// from `widestStretch` percent down (never below half width) whose ink is at
+// most `maxWidth` pixels wide.
 QImage CaptionInk(const std::vector<TextRun>& runs, QFont::Weight weight, QRgb colour,
-                  int maxWidth);
+                  int maxWidth, int widestStretch = 100);
 
 // Copies the opaque pixels of `ink` onto `image` with its top-left at (x, y).
 void StampInk(QImage& image, const QImage& ink, int x, int y);

@@ -7,6 +7,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace spritegen {
 
 namespace {
@@ -77,10 +79,10 @@ bool CaptionFontsAvailable(QString* error)
 }
 
 QImage CaptionInk(const std::vector<TextRun>& runs, QFont::Weight weight, QRgb colour,
-                  int maxWidth)
+                  int maxWidth, int widestStretch)
 {
-    QImage ink = DrawRuns(runs, weight, colour, 100);
-    for (int stretch = 99; ink.width() > maxWidth && stretch >= 50; --stretch) {
+    QImage ink = DrawRuns(runs, weight, colour, widestStretch);
+    for (int stretch = widestStretch - 1; ink.width() > maxWidth && stretch >= 50; --stretch) {
         ink = DrawRuns(runs, weight, colour, stretch);
     }
     return ink;

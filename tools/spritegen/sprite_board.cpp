@@ -67,9 +67,9 @@ void DrawDots(QImage& sheet)
 
 // Each fill is the inside of a tile with a silver border; only the inside is
 // a sprite, the border merely frames it on the sheet.
-void DrawFill(QImage& sheet, SpriteId id, QRgb colour)
+void DrawFill(QImage& sheet, const Rect& sprite, QRgb colour)
 {
-    const QRect fill = SpriteQRect(id);
+    const QRect fill = SpriteQRect(sprite);
     QPainter painter(&sheet);
     painter.fillRect(fill.adjusted(-1, -1, 1, 1), QColor::fromRgb(SHEET_SILVER));
     painter.fillRect(fill, QColor::fromRgb(colour));

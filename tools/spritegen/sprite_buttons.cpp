@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace spritegen {
 
 namespace {
@@ -11,9 +13,6 @@ namespace {
 constexpr int BUTTON_WIDTH = 101;
 constexpr int BUTTON_HEIGHT = 35;
 constexpr int RIM_WIDTH = 3;
-// The two round ends; the rim is white round the left one and in the shadow
-// colour round the right one.
-constexpr int END_WIDTH = 17;
 
 // Teal pixels at each end of rows 0 to 12; rows 13 to 21 have none and rows
 // 22 to 34 mirror rows 12 to 0.
@@ -46,15 +45,18 @@ bool OnRim(int x, int y)
     return false;
 }
 
+// Light falls from the upper left: the rim is white above the diagonal from
+// the lower-left to the upper-right corner (the top and the left end) and in
+// the shadow colour below it (the bottom and the right end).
 bool LitRim(int x, int y)
 {
-    if (x < END_WIDTH) return true;
-    if (x >= BUTTON_WIDTH - END_WIDTH) return false;
-    return y < BUTTON_HEIGHT / 2;
+    const int midX = BUTTON_WIDTH / 2;
+    const int midY = BUTTON_HEIGHT / 2;
+    return (x - midX) * midY + (y - midY) * midX < 0;
 }
 
 struct ButtonLook {
-    SpriteId id;
+    Rect sprite;
     QRgb face;
     QRgb shadow;
     QRgb caption;
@@ -63,7 +65,7 @@ struct ButtonLook {
 
 void DrawCapsule(QImage& sheet, const ButtonLook& look)
 {
-    const QRect box = SpriteQRect(look.id);
+    const QRect box = SpriteQRect(look.sprite);
     for (int y = 0; y < BUTTON_HEIGHT; ++y) {
         for (int x = 0; x < BUTTON_WIDTH; ++x) {
             QRgb colour = SHEET_TEAL;
@@ -78,7 +80,7 @@ void DrawCapsule(QImage& sheet, const ButtonLook& look)
 void DrawButton(QImage& sheet, const ButtonLook& look)
 {
     DrawCapsule(sheet, look);
-    const QRect box = SpriteQRect(look.id);
+    const QRect box = SpriteQRect(look.sprite);
     const int faceWidth = BUTTON_WIDTH - 2 * (RIM_WIDTH + 4);
     const QImage ink = CaptionInk(look.text, QFont::Bold, look.caption, faceWidth);
     StampInk(sheet, ink, box.left() + (BUTTON_WIDTH - ink.width()) / 2,

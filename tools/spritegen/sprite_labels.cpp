@@ -55,15 +55,15 @@ void DrawPencil(QImage& sheet, int left, int top)
                   "................"});
 }
 
-void DrawLabel(QImage& sheet, SpriteId id, const QString& caption,
+void DrawLabel(QImage& sheet, const Rect& sprite, const QString& caption,
                void (*drawIcon)(QImage&, int, int))
 {
-    const QRect box = SpriteQRect(id);
+    const QRect box = SpriteQRect(sprite);
     QPainter(&sheet).fillRect(box, QColor::fromRgb(SHEET_TEAL));
     drawIcon(sheet, box.left(), box.top() + (box.height() - ICON_SIZE) / 2);
 
     const int textWidth = LABEL_TEXT_RIGHT - LABEL_TEXT_LEFT + 1;
-    const QImage ink = CaptionInk({{caption, 20}}, QFont::Bold, SHEET_WHITE, textWidth);
+    const QImage ink = CaptionInk({{caption, 18}}, QFont::Bold, SHEET_WHITE, textWidth, 110);
     StampInk(sheet, ink, box.left() + LABEL_TEXT_LEFT + (textWidth - ink.width()) / 2,
              box.top() + (box.height() - ink.height()) / 2);
 }
@@ -82,8 +82,8 @@ void DrawTitle(QImage& sheet)
     QPainter(&sheet).fillRect(box, QColor::fromRgb(SHEET_TEAL));
     const int left = 2;
     const int right = 136;
-    const QImage ink = CaptionInk({{QStringLiteral("簡易Korvelショー"), 21}}, QFont::Bold,
-                                  SHEET_WHITE, right - left + 1);
+    const QImage ink = CaptionInk({{QStringLiteral("簡易Korvelショー"), 19}}, QFont::Bold,
+                                  SHEET_WHITE, right - left + 1, 120);
     StampInk(sheet, ink, box.left() + left, box.top() + (box.height() - ink.height()) / 2);
 }
 

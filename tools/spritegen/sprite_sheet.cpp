@@ -22,7 +22,7 @@ void DrawSeparators(QImage& sheet)
     painter.fillRect(QRect(QPoint(157, 0), QPoint(157, 256)), black);
     painter.fillRect(QRect(QPoint(55, 210), QPoint(157, 210)), black);
     painter.fillRect(QRect(QPoint(55, 233), QPoint(157, 233)), black);
-    painter.fillRect(QRect(QPoint(0, 256), QPoint(SHEET_WIDTH - 1, 256)), black);
+    painter.fillRect(QRect(QPoint(0, 256), QPoint(SPRITE_SHEET_WIDTH - 1, 256)), black);
 }
 
 // Maps every pixel to its palette slot; fails on the first pixel whose colour
@@ -56,7 +56,7 @@ QImage DrawSpriteSheet(QString* error)
 {
     if (!CaptionFontsAvailable(error)) return QImage();
 
-    QImage sheet(SHEET_WIDTH, SHEET_HEIGHT, QImage::Format_RGB32);
+    QImage sheet(SPRITE_SHEET_WIDTH, SPRITE_SHEET_HEIGHT, QImage::Format_RGB32);
     sheet.fill(SHEET_TEAL);
     DrawSeparators(sheet);
     DrawBoardSprites(sheet);
