@@ -9,6 +9,7 @@
 
 #include "app/qtcanvas/board_image.h"
 #include "app/qtcanvas/qt_canvas.h"
+#include "panel_cases.h"
 #include "render/sprites.h"
 #include "support/board_fixture.h"
 
@@ -207,22 +208,9 @@ bool IsOneColour(const QImage& image)
     return true;
 }
 
-struct PanelCase {
-    int8_t mode;
-    const Rect* upper;
-    const Rect* lower;
-    const Rect* label;
-};
-
 TEST_F(BoardImage, PanelShowsTheSpritesOfEachMode)
 {
-    const PanelCase cases[] = {
-        {MODE_CREATE, &SPR_BTN_CLEAR, &SPR_BTN_TO_SOLVE, &SPR_LABEL_CREATE},
-        {MODE_SOLVE, &SPR_BTN_AUTO_SOLVE, &SPR_BTN_TO_CREATE, &SPR_LABEL_SOLVE},
-        {MODE_SOLVE_EDITED, &SPR_BTN_UNDO, &SPR_BTN_RESTART, &SPR_LABEL_SOLVE},
-        {MODE_AUTO_SOLVED, &SPR_BTN_CLEAR, &SPR_BTN_RESTART, &SPR_LABEL_SOLVE},
-    };
-    for (const PanelCase& c : cases) {
+    for (const PanelCase& c : PANEL_OF_MODE) {
         SCOPED_TRACE(testing::Message() << "editMode " << int(c.mode));
         board.editMode = c.mode;
         const QImage image = RenderBoardImage();

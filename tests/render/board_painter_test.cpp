@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "panel_cases.h"
 #include "recording_canvas.h"
 #include "render/sprites.h"
 #include "support/board_fixture.h"
@@ -144,23 +145,12 @@ TEST_F(BoardPainter, RunsEdgesThenDotsThenColouringsOverTheWholeBoard)
     EXPECT_LT(laterDot, firstFill);
 }
 
-struct PanelCase {
-    int8_t mode;
-    const Rect* upper;
-    const Rect* lower;
-    const Rect* label;
-};
-
 TEST_F(BoardPainter, PanelShowsTheButtonsAndLabelOfTheMode)
 {
-    const PanelCase cases[] = {
-        {MODE_CREATE, &SPR_BTN_CLEAR, &SPR_BTN_TO_SOLVE, &SPR_LABEL_CREATE},
-        {MODE_SOLVE, &SPR_BTN_AUTO_SOLVE, &SPR_BTN_TO_CREATE, &SPR_LABEL_SOLVE},
-        {MODE_SOLVE_EDITED, &SPR_BTN_UNDO, &SPR_BTN_RESTART, &SPR_LABEL_SOLVE},
-        {MODE_AUTO_SOLVED, &SPR_BTN_CLEAR, &SPR_BTN_RESTART, &SPR_LABEL_SOLVE},
-        {4, nullptr, nullptr, &SPR_LABEL_SOLVE},
-        {-1, nullptr, nullptr, &SPR_LABEL_SOLVE},
-    };
+    std::vector<PanelCase> cases(PANEL_OF_MODE.begin(), PANEL_OF_MODE.end());
+    // Other values show no buttons and the solving label.
+    cases.push_back({4, nullptr, nullptr, &SPR_LABEL_SOLVE});
+    cases.push_back({-1, nullptr, nullptr, &SPR_LABEL_SOLVE});
     for (const PanelCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "editMode " << int(c.mode));
         board.editMode = c.mode;
