@@ -1,9 +1,64 @@
+#include <charconv>
 #include <ostream>
+#include <random>
 
 #include "cli_commands.h"
+#include "io/puzzle_file.h"
+#include "solver/puzzle_generator.h"
 
-int RunGenerate(const CliArgs&, std::ostream&, std::ostream& err)
+namespace {
+
+template <class Number>
+bool ParseNumber(const std::string& text, Number& value)
 {
-    err << "korvel-cli generate: not available yet\n";
-    return EXIT_USAGE;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+uint64_t RandomSeed()
+{
+    std::random_device device;
+    return (static_cast<uint64_t>(device()) << 32) | device();
+}
+
+} // namespace
+
+int RunGenerate(const CliArgs& args, std::ostream& out, std::ostream& err)
+{
+    std::vector<std::string> positional;
+    bool seeded = false;
+    uint64_t seed = 0;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--seed") {
+            if (i + 1 == args.size() || !ParseNumber(args[i + 1], seed))
+                return UsageError("generate", "--seed needs a whole number from 0 to 18446744073709551615", err);
+            seeded = true;
+            ++i;
+        } else if (args[i].size() > 1 && args[i][0] == '-') {
+            return UsageError("generate", "unknown option '" + args[i] + "'", err);
+        } else {
+            positional.push_back(args[i]);
+        }
+    }
+    if (positional.size() != 3)
+        return UsageError("generate", "expects W, H and OUT", err);
+    int width = 0;
+    int height = 0;
+    if (!ParseNumber(positional[0], width) || !ParseNumber(positional[1], height) || width < 1
+        || width > MAX_BOARD_SIDE || height < 1 || height > MAX_BOARD_SIDE)
+        return UsageError("generate", "W and H must be whole numbers from 1 to " + std::to_string(MAX_BOARD_SIDE),
+            err);
+    if (!seeded)
+        seed = RandomSeed();
+
+    const int blocks = GeneratePuzzle(width, height, seed);
+    try {
+        SavePuzzleFile(positional[2]);
+    } catch (const PuzzleFileError& e) {
+        err << "korvel-cli: cannot write " << e.what() << '\n';
+        return EXIT_FILE;
+    }
+    out << "size=" << width << 'x' << height << " blocks=" << blocks << " seed=" << seed << '\n';
+    return EXIT_OK;
 }

@@ -1,0 +1,64 @@
+// Times the automatic solver on fixed generated puzzles, from seeding to
+// verdict, as the action button runs it.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "solver/puzzle_generator.h"
+#include "solver/solver.h"
+
+namespace {
+
+struct BenchPuzzle {
+    const char* name;
+    int width;
+    int height;
+    BlockSizes sizes;
+    uint64_t seed;
+};
+
+// Seeds 1 and 2 of each kind, taken as they come: the spread of verdicts
+// (solved by deduction, by trial, or left) is what the generator gives.
+constexpr BenchPuzzle PUZZLES[] = {
+    {"10x10/small", 10, 10, BlockSizes::SMALL, 1},
+    {"10x10/large", 10, 10, BlockSizes::LARGE, 1},
+    {"20x20/small", 20, 20, BlockSizes::SMALL, 1},
+    {"20x20/large", 20, 20, BlockSizes::LARGE, 1},
+    {"25x38/small", 25, 38, BlockSizes::SMALL, 1},
+    {"25x38/large", 25, 38, BlockSizes::LARGE, 1},
+    {"25x38/small-2", 25, 38, BlockSizes::SMALL, 2},
+    {"25x38/large-2", 25, 38, BlockSizes::LARGE, 2},
+};
+
+const char* VerdictName(int status)
+{
+    switch (status) {
+    case STATUS_NONE: return "solved";
+    case STATUS_INVALID: return "contradictory";
+    case STATUS_UNSOLVABLE: return "beyond the solver";
+    default: return "?";
+    }
+}
+
+void SolvePuzzle(benchmark::State& state, BenchPuzzle puzzle)
+{
+    GeneratePuzzle(puzzle.width, puzzle.height, puzzle.seed, puzzle.sizes);
+    // Every solve starts by clearing all but the dots, so the lattice the
+    // previous round left behind changes nothing.
+    for (auto _ : state)
+        RunAutoSolve();
+    state.SetLabel(std::string(VerdictName(board.statusCode)) + ", " + std::to_string(board.openCellCount)
+        + " cells open");
+}
+
+int RegisterPuzzles()
+{
+    for (const BenchPuzzle& puzzle : PUZZLES)
+        benchmark::RegisterBenchmark((std::string("Solve/") + puzzle.name).c_str(), SolvePuzzle, puzzle)
+            ->Unit(benchmark::kMillisecond);
+    return 0;
+}
+
+const int registered = RegisterPuzzles();
+
+} // namespace

@@ -1,0 +1,143 @@
+#include "solver/solve_index.h"
+#include "solver/solver.h"
+
+namespace {
+
+// The frame search that the table stands in for: the first node in scan
+// order that carries the region's id and a dot.
+std::optional<GridPos> SearchRegionDot(int region, bool openOnly)
+{
+    for (int x = 2; x <= 2 * board.boardWidth; ++x) {
+        for (int y = 2; y <= 2 * board.boardHeight; ++y) {
+            const LatticeNode& node = board.lattice[x][y];
+            if (node.owner == region && (openOnly ? IsOpenDot(node.dot) : node.dot > 0))
+                return GridPos{x, y};
+        }
+    }
+    return std::nullopt;
+}
+
+// Frees the interior for a fresh solve: lines, shades and regions go, the
+// dots stay and open again.
+void ClearInterior()
+{
+    for (int x = 2; x <= 2 * board.boardWidth; ++x) {
+        for (int y = 2; y <= 2 * board.boardHeight; ++y) {
+            LatticeNode& node = board.lattice[x][y];
+            node.state = NODE_EMPTY;
+            node.owner = 0;
+            if (node.dot > DOT_CLOSED)
+                node.dot -= DOT_CLOSED;
+        }
+    }
+}
+
+void SeedRegion(int x, int y, int region)
+{
+    LatticeNode& dotNode = board.lattice[x][y];
+    const int value = dotNode.dot + 1;
+    const bool oddX = x % 2 != 0;
+    const bool oddY = y % 2 != 0;
+    if (!oddX && !oddY) {
+        regionDots.seedCell[region] = {x, y};
+        ClaimCell(x, y, value, region);
+    } else if (!oddX) {
+        regionDots.seedCell[region] = {x, y - 1};
+        dotNode.owner = region;
+        ClaimCell(x, y - 1, value, region);
+        ClaimCell(x, y + 1, value, region);
+        dotNode.state = NODE_OPEN;
+    } else if (!oddY) {
+        regionDots.seedCell[region] = {x - 1, y};
+        dotNode.owner = region;
+        ClaimCell(x - 1, y, value, region);
+        ClaimCell(x + 1, y, value, region);
+        dotNode.state = NODE_OPEN;
+    } else {
+        regionDots.seedCell[region] = {x - 1, y - 1};
+        dotNode.owner = region;
+        ClaimCell(x - 1, y - 1, value, region);
+        ClaimCell(x + 1, y - 1, value, region);
+        ClaimCell(x - 1, y + 1, value, region);
+        ClaimCell(x + 1, y + 1, value, region);
+        board.lattice[x][y - 1].state = NODE_OPEN;
+        board.lattice[x][y + 1].state = NODE_OPEN;
+        board.lattice[x - 1][y].state = NODE_OPEN;
+        board.lattice[x + 1][y].state = NODE_OPEN;
+    }
+}
+
+} // namespace
+
+void SeedRegions()
+{
+    ClearInterior();
+    board.statusCode = STATUS_NONE;
+    board.openCellCount = board.boardWidth * board.boardHeight;
+    ResetPieces();
+    MarkAllRegionsChanged();
+    regionDots.valid = false;
+    regionDots.count = 0;
+    for (int x = 2; x <= 2 * board.boardWidth; ++x) {
+        for (int y = 2; y <= 2 * board.boardHeight; ++y) {
+            if (board.lattice[x][y].dot <= 0)
+                continue;
+            const int region = ++regionDots.count;
+            regionDots.dot[region] = {x, y};
+            SeedRegion(x, y, region);
+        }
+    }
+    // After a failed claim two dots may carry one id; only the search then
+    // gives the answer the lattice defines.
+    regionDots.valid = board.statusCode != STATUS_INVALID;
+}
+
+void ClaimCell(int x, int y, int value, int region)
+{
+    LatticeNode& cell = board.lattice[x][y];
+    if (cell.state > 0 || cell.owner > 0) {
+        board.markX = x;
+        board.markY = y;
+        board.statusCode = STATUS_INVALID;
+        return;
+    }
+    cell.state = value;
+    cell.owner = region;
+    --board.openCellCount;
+    changedFlag = 1;
+    JoinClaimedCell(x, y);
+    MarkCellClaimed(x, y);
+}
+
+void ClaimMirrored(int x, int y, int value, int region)
+{
+    ClaimCell(x, y, value, region);
+    const std::optional<GridPos> dot = FindRegionDot(region, false);
+    if (!dot)
+        return;  // every region id comes from a dot; kept for hand-made lattices
+    const int mx = 2 * dot->x - x;
+    const int my = 2 * dot->y - y;
+    if (board.lattice[mx][my].state > 0) {
+        board.statusCode = STATUS_INVALID;
+        return;
+    }
+    ClaimCell(mx, my, value, region);
+    changedFlag = 1;
+}
+
+std::optional<GridPos> FindRegionDot(int region, bool openOnly)
+{
+    if (!regionDots.valid)
+        return SearchRegionDot(region, openOnly);
+    if (region < 1 || region > regionDots.count)
+        return std::nullopt;
+    const GridPos pos = regionDots.dot[region];
+    const LatticeNode& node = board.lattice[pos.x][pos.y];
+    // A lattice changed by hand since the seeding no longer matches the
+    // table; the search still answers for it.
+    if (node.owner != region || node.dot <= 0)
+        return SearchRegionDot(region, openOnly);
+    if (openOnly && !IsOpenDot(node.dot))
+        return std::nullopt;
+    return pos;
+}

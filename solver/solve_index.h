@@ -1,0 +1,73 @@
+// What the solver keeps in step with the lattice so that its passes need not
+// walk the whole board to find it again:
+//   - where each region's dot stands (FindRegionDot and the dot walk of
+//     PropagateAll);
+//   - which cells of each region are joined side by side (pieces), so that
+//     the forced-expansion pass can tell a piece that holds its dot without
+//     flooding it;
+//   - which regions changed since their last propagation, so that
+//     PropagateAll can pass over the rest, for which it would change nothing.
+// Every claim and every decided edge reports here; SnapshotLattice saves and
+// restores the part that a restore would otherwise leave behind.
+#pragma once
+
+#include <array>
+
+#include "solver/work_areas.h"
+
+inline constexpr int MAX_REGIONS = LATTICE_DIM * LATTICE_DIM;
+
+// An open dot holds DOT_WHITE or DOT_BLACK; a closed one has DOT_CLOSED added.
+inline bool IsOpenDot(int32_t dot) { return dot == DOT_WHITE || dot == DOT_BLACK; }
+
+// After a seeding in which no claim failed, every region id names exactly one
+// dot node and that node's owner never changes during the solve. Region ids
+// are given in scan order, so walking the table walks the dots in scan
+// order.
+struct RegionDotTable {
+    // False when the lattice was not seeded cleanly; lookups then search the
+    // frame instead.
+    bool valid = false;
+    int count = 0;  // region ids run from 1 to count
+    std::array<GridPos, MAX_REGIONS + 1> dot{};
+    std::array<GridPos, MAX_REGIONS + 1> seedCell{};  // a cell the seeding gave the region
+};
+
+extern RegionDotTable regionDots;
+
+// True while RunAutoSolve works on a cleanly seeded lattice. Only then does
+// every change of the lattice come through the solver's own operations, so
+// only then may the passes trust the pieces, the changed regions and the
+// unowned areas kept here; called on their own, they work without them.
+extern bool solveIndexInStep;
+
+// ---- Pieces ----------------------------------------------------------------
+
+// Every cell stands alone; for a fresh seeding.
+void ResetPieces();
+
+// Joins a newly claimed cell to the cells of its region beside it. During a
+// forced-expansion pass the joins wait until EndPieceJoinDelay, so that the
+// pass sees the pieces as they were when it began.
+void JoinClaimedCell(int x, int y);
+void BeginPieceJoinDelay();
+void EndPieceJoinDelay();
+
+// A number naming the piece that holds the owned cell (x, y), and its size.
+int PieceOf(int x, int y);
+int PieceSize(int piece);
+
+// ---- Regions to propagate --------------------------------------------------
+
+// The regions owning the cells on both sides of an edge changed.
+void MarkEdgeChanged(int ex, int ey);
+// A cell was claimed: its region and the regions beside it changed.
+void MarkCellClaimed(int x, int y);
+void MarkAllRegionsChanged();
+// Whether the region changed since TakeRegionChange last returned true.
+bool TakeRegionChange(int region);
+
+// ---- Snapshot --------------------------------------------------------------
+
+void SaveSolveIndex();
+void RestoreSolveIndex();

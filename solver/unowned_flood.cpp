@@ -1,0 +1,78 @@
+#include "solver/branch_flood.h"
+#include "solver/solver.h"
+#include "solver/unowned_areas.h"
+
+namespace {
+
+// The walk over an area of unowned cells, listing the regions that border it
+// across an edge that is not a wall and could take the start cell.
+struct UnownedFloodRule {
+    VisitGrid& visited;
+    ReacherList& list;
+    int startX;
+    int startY;
+
+    void Visit(int x, int y) { visited[x][y] = 1; }
+
+    bool Eligible(int, int, int nx, int ny)
+    {
+        return board.lattice[nx][ny].state == NODE_EMPTY && visited[nx][ny] == 0;
+    }
+
+    void Counted(int, int, int, int) {}
+
+    void SideTest(int x, int y, int nx, int ny)
+    {
+        const LatticeNode& neighbour = board.lattice[nx][ny];
+        if (neighbour.state > NODE_OUTSIDE && board.lattice[(x + nx) / 2][(y + ny) / 2].state != NODE_WALL)
+            AddReacher(startX, startY, neighbour.state, neighbour.owner, list);
+    }
+};
+
+} // namespace
+
+void FloodUnowned(int x, int y, VisitGrid& visited, ReacherList& list)
+{
+    list.count = 0;
+    UnownedFloodRule rule{visited, list, x, y};
+    if (!RunBranchFlood(x, y, rule))
+        list.count = FLOOD_ABANDONED;
+}
+
+void AddReacher(int startX, int startY, int colour, int region, ReacherList& list)
+{
+    const std::optional<GridPos> dot = FindRegionDot(region, true);
+    if (!dot)
+        return;
+    const int mx = 2 * dot->x - startX;
+    const int my = 2 * dot->y - startY;
+    if (!IsInsideFrame(mx, my) || board.lattice[mx][my].state != NODE_EMPTY)
+        return;
+    const int stored = std::min(list.count, FLOOD_LIST_CAPACITY);
+    for (int i = 0; i < stored; ++i)
+        if (list.entries[i].region == region)
+            return;
+    if (list.count < FLOOD_LIST_CAPACITY)
+        list.entries[list.count] = {region, colour};
+    ++list.count;
+}
+
+void UnownedReachPass()
+{
+    if (!solveIndexInStep)
+        reachAreas.Forget();
+    for (int x = 2; x <= 2 * board.boardWidth; x += 2) {
+        for (int y = 2; y <= 2 * board.boardHeight; y += 2) {
+            if (board.lattice[x][y].state != NODE_EMPTY)
+                continue;
+            const ReachTally tally = reachAreas.Count(x, y, 2, unownedVisited, reacherList);
+            if (tally.count == 0) {
+                board.statusCode = STATUS_INVALID;
+                return;
+            }
+            if (tally.count == 1) {
+                ClaimMirrored(x, y, tally.first.colour, tally.first.region);
+            }
+        }
+    }
+}

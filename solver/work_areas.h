@@ -1,0 +1,82 @@
+// The solver's work areas: fixed-size static storage that lives for the whole
+// process and holds no meaning between calls, so that a solve never
+// allocates. Grids are indexed [x][y] by lattice position; only the part
+// inside the frame (2..2W by 2..2H) is cleared and used.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "board/board_state.h"
+
+struct GridPos {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const GridPos&, const GridPos&) = default;
+};
+
+using VisitGrid = std::array<std::array<int32_t, LATTICE_DIM>, LATTICE_DIM>;
+
+// Lists hold 100 entries. A flood on a large board can find more; the count
+// keeps growing past the last stored entry, which is all the callers need,
+// since they act only on counts of 0, 1 and 2.
+inline constexpr int FLOOD_LIST_CAPACITY = 100;
+
+struct ReacherEntry {
+    int32_t region = 0;
+    int32_t colour = 0;
+};
+
+struct ReacherList {
+    std::array<ReacherEntry, FLOOD_LIST_CAPACITY> entries{};
+    int32_t count = 0;  // 100 when the flood was abandoned
+};
+
+// A flood keeps its start cell and the cells where it had a choice here, and
+// gives up once more than 1495 choices are saved.
+inline constexpr int BRANCH_QUEUE_SIZE = 1500;
+inline constexpr int MAX_SAVED_BRANCHES = 1495;
+// floodScore and reacher count of a flood that gave up.
+inline constexpr int32_t FLOOD_ABANDONED = 100;
+// floodScore added for each dot a region flood meets.
+inline constexpr int32_t DOT_SCORE = 10;
+
+struct BranchPoint {
+    uint8_t x = 0;
+    uint8_t y = 0;
+};
+
+// 1 once a pass has given a cell to a region or decided an edge; the drivers
+// clear it at the start of each round of passes.
+extern int32_t changedFlag;
+
+extern std::array<BranchPoint, BRANCH_QUEUE_SIZE> branchQueue;
+
+// Region floods of one forced-expansion pass: 0 for a cell no flood of the
+// pass has visited, otherwise the number (from 1) of the flood that did.
+extern VisitGrid regionVisited;
+extern int32_t regionFloodNumber;  // number of the latest region flood
+// Set when the latest region flood met a cell of its own region that an
+// earlier flood of the pass had visited: it saw only part of its piece.
+extern bool floodMetEarlierFlood;
+
+extern int32_t floodScore;
+extern std::array<GridPos, FLOOD_LIST_CAPACITY> candidateList;
+extern int32_t candidateCount;
+
+extern VisitGrid unownedVisited;
+extern ReacherList reacherList;
+
+// The trial step's own flood storage: the propagation inside a trial runs
+// the unowned-reach pass, which rewrites reacherList.
+extern VisitGrid trialVisited;
+extern ReacherList trialReacherList;
+
+// Sets the inner part of a grid (2..2W by 2..2H) to 0.
+void ClearInnerGrid(VisitGrid& grid);
+
+// Whether a lattice position is a position inside the frame.
+inline bool IsInsideFrame(int x, int y)
+{
+    return x >= 2 && x <= 2 * board.boardWidth && y >= 2 && y <= 2 * board.boardHeight;
+}
