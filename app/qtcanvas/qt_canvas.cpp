@@ -13,11 +13,9 @@ QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.Width(), r.Height()
 // initialiser where it is used.
 static QImage LoadSpriteSheet()
 {
-#ifdef KORVEL_HAS_RESOURCES
-    // The resources live in a static library: without this call the linker
-    // would drop them.
+    // The resources live in a static library: without this reference the
+    // linker would drop them, and the icons with them.
     Q_INIT_RESOURCE(korvel);
-#endif
     // 32-bit RGB, so that the AND copies work on exact colour values whatever
     // form the file stores.
     return QImage(QStringLiteral(":/res/sprites.png")).convertToFormat(QImage::Format_RGB32);
