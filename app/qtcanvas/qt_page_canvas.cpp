@@ -27,8 +27,9 @@ void QtPageCanvas::Select(const PagePen& pen, const PageBrush& brush)
 {
     if (pen.visible) {
         // Width 0 stays 0: Qt's cosmetic pen, the device's thinnest line.
-        QPen qpen(ToQColor(pen.colour), pen.width * deviceUnitsPerTenthMm);
-        painter.setPen(qpen);
+        // Round ends, as a wide pen has on a printer's own drawing calls.
+        painter.setPen(QPen(ToQColor(pen.colour), pen.width * deviceUnitsPerTenthMm, Qt::SolidLine, Qt::RoundCap,
+            Qt::RoundJoin));
     } else {
         painter.setPen(Qt::NoPen);
     }
