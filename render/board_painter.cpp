@@ -3,6 +3,7 @@
 #include <array>
 
 #include "board/board_state.h"
+#include "render/lattice_walk.h"
 #include "render/sprites.h"
 #include "render/window_layout.h"
 
@@ -88,19 +89,17 @@ void PaintColouring(Canvas& canvas, int x, int y)
 
 // Three passes over the used lattice, each complete before the next, so that
 // dots cover edges and the colourings tint whatever white lies under them.
-void PaintLattice(Canvas& canvas, int w, int h)
+void PaintLattice(Canvas& canvas)
 {
-    for (int x = 1; x <= 2 * w + 1; ++x)
-        for (int y = 1; y <= 2 * h + 1; ++y)
-            if (IsEdgePosition(x, y))
-                PaintEdge(canvas, x, y);
-    for (int x = 1; x <= 2 * w + 1; ++x)
-        for (int y = 1; y <= 2 * h + 1; ++y)
-            PaintDot(canvas, x, y);
-    for (int x = 1; x <= 2 * w + 1; ++x)
-        for (int y = 1; y <= 2 * h + 1; ++y)
-            if (IsCellPosition(x, y))
-                PaintColouring(canvas, x, y);
+    ForEachBoardPosition([&](int x, int y) {
+        if (IsEdgePosition(x, y))
+            PaintEdge(canvas, x, y);
+    });
+    ForEachBoardPosition([&](int x, int y) { PaintDot(canvas, x, y); });
+    ForEachBoardPosition([&](int x, int y) {
+        if (IsCellPosition(x, y))
+            PaintColouring(canvas, x, y);
+    });
 }
 
 struct PanelSprites {
@@ -153,7 +152,7 @@ void PaintBoardView(Canvas& canvas, ViewWindow& window)
     canvas.CopySprite(SPR_TITLE, 10, 5);
     canvas.DrawOpaqueText(30, 30, BoardState::statusText[board.statusCode], RGB_YELLOW, RGB_TEAL);
     PaintCells(canvas, w, h);
-    PaintLattice(canvas, w, h);
+    PaintLattice(canvas);
     PaintPanel(canvas, w);
     PaintMark(canvas);
 }

@@ -1,6 +1,7 @@
 #include "render/print_page.h"
 
 #include "board/board_state.h"
+#include "render/lattice_walk.h"
 
 namespace {
 
@@ -50,15 +51,11 @@ void PrintLineAndDot(PageCanvas& page, int x, int y)
 
 void PaintPrintPage(PageCanvas& page)
 {
-    const int w = board.boardWidth;
-    const int h = board.boardHeight;
     page.Text(200, -120, "簡易Korvelショー", PAGE_TITLE_FONT, RGB_BLACK);
     // Two passes, so that no cell's outline or shading covers a wall or dot.
-    for (int x = 1; x <= 2 * w + 1; ++x)
-        for (int y = 1; y <= 2 * h + 1; ++y)
-            if (IsCellPosition(x, y))
-                PrintCell(page, x, y);
-    for (int x = 1; x <= 2 * w + 1; ++x)
-        for (int y = 1; y <= 2 * h + 1; ++y)
-            PrintLineAndDot(page, x, y);
+    ForEachBoardPosition([&](int x, int y) {
+        if (IsCellPosition(x, y))
+            PrintCell(page, x, y);
+    });
+    ForEachBoardPosition([&](int x, int y) { PrintLineAndDot(page, x, y); });
 }
