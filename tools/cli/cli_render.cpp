@@ -1,7 +1,7 @@
 // render and print: the two commands that paint, on Qt's offscreen platform
 // so that no display is needed.
 #include <QGuiApplication>
-#include <QImage>
+#include <QImageWriter>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -28,18 +28,27 @@ void StartGuiOnce()
     static std::unique_ptr<QGuiApplication> app = std::make_unique<QGuiApplication>(argc, argv);
 }
 
+// The common start of both commands: IN loaded into the board, the GUI up.
+// Returns EXIT_OK or the exit status of the failure.
+int LoadInputAndStartGui(const char* command, const char* outName, const CliArgs& args, std::ostream& err)
+{
+    if (args.size() != 2)
+        return UsageError(command, std::string("expects IN and ") + outName, err);
+    if (!LoadForCli(args[0], err))
+        return EXIT_FILE;
+    StartGuiOnce();
+    return EXIT_OK;
+}
+
 } // namespace
 
 int RunRender(const CliArgs& args, std::ostream&, std::ostream& err)
 {
-    if (args.size() != 2)
-        return UsageError("render", "expects IN and OUT.png", err);
-    if (!LoadForCli(args[0], err))
-        return EXIT_FILE;
-    StartGuiOnce();
-    const QImage image = RenderBoardImage();
-    if (!image.save(QString::fromStdString(args[1]), "PNG")) {
-        err << "korvel-cli render: cannot write " << args[1] << '\n';
+    if (const int status = LoadInputAndStartGui("render", "OUT.png", args, err); status != EXIT_OK)
+        return status;
+    QImageWriter png(QString::fromStdString(args[1]), "png");
+    if (!png.write(RenderBoardImage())) {
+        err << "korvel-cli render: cannot write " << args[1] << ": " << png.errorString().toStdString() << '\n';
         return EXIT_FILE;
     }
     return EXIT_OK;
@@ -47,11 +56,8 @@ int RunRender(const CliArgs& args, std::ostream&, std::ostream& err)
 
 int RunPrint(const CliArgs& args, std::ostream&, std::ostream& err)
 {
-    if (args.size() != 2)
-        return UsageError("print", "expects IN and OUT.pdf", err);
-    if (!LoadForCli(args[0], err))
-        return EXIT_FILE;
-    StartGuiOnce();
+    if (const int status = LoadInputAndStartGui("print", "OUT.pdf", args, err); status != EXIT_OK)
+        return status;
     QPdfWriter writer(QString::fromStdString(args[1]));
     // No margins: the whole A4 sheet is the printable area, so the board
     // lands where it would on a printer that can print to the edge.
