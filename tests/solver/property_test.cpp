@@ -1,0 +1,125 @@
+// Properties that hold for every puzzle: a solved verdict leaves a valid
+// division, and a puzzle made from a division is never called contradictory.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "division_check.h"
+#include "solver/puzzle_generator.h"
+#include "solver/solver.h"
+#include "solver_fixture.h"
+
+namespace {
+
+struct GeneratedCase {
+    int width;
+    int height;
+    int puzzles;
+};
+
+class GeneratedPuzzles : public testing::TestWithParam<GeneratedCase> {};
+
+TEST_P(GeneratedPuzzles, AreNeverContradictoryAndSolveToValidDivisions)
+{
+    const GeneratedCase& c = GetParam();
+    for (const BlockSizes sizes : {BlockSizes::MIXED, BlockSizes::SMALL, BlockSizes::LARGE}) {
+        for (int seed = 0; seed < c.puzzles; ++seed) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + ", block sizes " + std::to_string(static_cast<int>(sizes)));
+            GeneratePuzzle(c.width, c.height, static_cast<uint64_t>(seed), sizes);
+            const std::string puzzle = BoardPicture();
+            RunAutoSolve();
+            ASSERT_NE(board.statusCode, STATUS_INVALID) << puzzle;
+            if (board.statusCode == STATUS_NONE) {
+                ASSERT_EQ(division_check::DivisionFault(), "") << BoardPicture();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GeneratedPuzzles,
+    testing::Values(GeneratedCase{6, 6, 120}, GeneratedCase{10, 10, 60}, GeneratedCase{7, 15, 30},
+        GeneratedCase{20, 20, 8}, GeneratedCase{25, 38, 2}),
+    [](const testing::TestParamInfo<GeneratedCase>& info) {
+        return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    });
+
+TEST(RandomDots, ASolvedVerdictAlwaysLeavesAValidDivision)
+{
+    std::mt19937 random(20261215);
+    int solved = 0;
+    for (int round = 0; round < 1500; ++round) {
+        const int width = 1 + static_cast<int>(random() % 8);
+        const int height = 1 + static_cast<int>(random() % 8);
+        StartBoard(width, height);
+        const int dots = 1 + static_cast<int>(random() % (width * height));
+        for (int i = 0; i < dots; ++i) {
+            const int x = 2 + static_cast<int>(random() % (2 * width - 1));
+            const int y = 2 + static_cast<int>(random() % (2 * height - 1));
+            board.lattice[x][y].dot = 1 + static_cast<int>(random() % 2);
+        }
+        const std::string puzzle = BoardPicture();
+        RunAutoSolve();
+        if (board.statusCode != STATUS_NONE)
+            continue;
+        ++solved;
+        ASSERT_EQ(division_check::DivisionFault(), "") << "round " << round << "\n" << puzzle << BoardPicture();
+    }
+    EXPECT_GT(solved, 50);  // the property was put to the test
+}
+
+// A flood saves at most one choice per cell it enters, so only a board of
+// more than 1496 cells, which only a file can hold, makes it give up.
+TEST(LargestBoard, AFloodOverMoreThan1496CellsGivesUp)
+{
+    StartBoard(10, 10);
+    board.boardWidth = 48;
+    board.boardHeight = 48;
+    ResetBoard();
+    PlaceDots({{50, 50, DOT_WHITE}});
+    SeedRegions();
+    ClearInnerGrid(unownedVisited);
+    FloodUnowned(2, 2, unownedVisited, reacherList);
+    EXPECT_EQ(reacherList.count, FLOOD_ABANDONED);
+
+    // Every flood of the pass gives up, so it deduces nothing.
+    UnownedReachPass();
+    EXPECT_EQ(board.statusCode, STATUS_NONE);
+    EXPECT_EQ(board.openCellCount, 48 * 48 - 1);
+}
+
+TEST(LargestBoard, ARegionFloodOverMoreThan1496CellsGivesUp)
+{
+    StartBoard(10, 10);
+    board.boardWidth = 48;
+    board.boardHeight = 48;
+    ResetBoard();
+    PlaceDots({{96, 96, DOT_BLACK}});
+    SeedRegions();
+    for (int x = 2; x <= 96; x += 2)
+        for (int y = 2; y <= 96; y += 2)
+            if (board.lattice[x][y].owner == 0 && (x < 60 || y < 60))
+                OwnCell(x, y, 1, CELL_BLACK);
+    ClearInnerGrid(regionVisited);
+    FloodRegion(2, 2, 1);
+    EXPECT_EQ(floodScore, FLOOD_ABANDONED);
+    // The abandoned flood deduces nothing, nor do the floods of its leftover
+    // cells, which meet cells it visited.
+    ForcedExpansionPass();
+    EXPECT_EQ(board.statusCode, STATUS_NONE);
+}
+
+TEST(LargestBoard, SolvesWithoutLeavingTheLattice)
+{
+    StartBoard(10, 10);
+    board.boardWidth = 48;
+    board.boardHeight = 48;
+    ResetBoard();
+    GeneratePuzzle(48, 48, 7, BlockSizes::SMALL);
+    RunAutoSolve();
+    EXPECT_NE(board.statusCode, STATUS_INVALID);
+    if (board.statusCode == STATUS_NONE) {
+        EXPECT_EQ(division_check::DivisionFault(), "");
+    }
+}
+
+} // namespace

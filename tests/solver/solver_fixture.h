@@ -1,0 +1,51 @@
+// Boards for the solver tests, drawn as text.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/board_fixture.h"
+
+// The owner of every cell, one line per row: region ids 1 to 9, then a, b,
+// ...; '.' for an unowned cell.
+inline std::string OwnerMap()
+{
+    std::string map;
+    for (int y = 2; y <= 2 * board.boardHeight; y += 2) {
+        for (int x = 2; x <= 2 * board.boardWidth; x += 2) {
+            const int owner = board.lattice[x][y].owner;
+            map += owner == 0 ? '.' : owner < 10 ? static_cast<char>('0' + owner) : static_cast<char>('a' + owner - 10);
+        }
+        map += '\n';
+    }
+    return map;
+}
+
+inline std::string Rows(const std::vector<std::string>& rows)
+{
+    std::string map;
+    for (const std::string& row : rows)
+        map += row + '\n';
+    return map;
+}
+
+// Lattice position of the cell in column c and row r, both from 0.
+inline int CellX(int c) { return 2 * c + 2; }
+inline int CellY(int r) { return 2 * r + 2; }
+
+inline void OwnCell(int x, int y, int region, int colour = CELL_WHITE)
+{
+    board.lattice[x][y].state = colour;
+    board.lattice[x][y].owner = region;
+}
+
+// Counts the inner edges holding `state`.
+inline int CountEdges(int32_t state)
+{
+    int count = 0;
+    for (int x = 2; x <= 2 * board.boardWidth; ++x)
+        for (int y = 2; y <= 2 * board.boardHeight; ++y)
+            if ((x + y) % 2 != 0 && board.lattice[x][y].state == state)
+                ++count;
+    return count;
+}
