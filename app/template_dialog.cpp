@@ -30,8 +30,11 @@ int AverageCharWidth(const QFontMetrics& metrics)
 }  // namespace
 
 CTemplateDialog::CTemplateDialog(QWidget* parent, const QString& caption, int width, int height)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    // A caption and a close box, nothing else; the customise hint makes the
+    // window system honour that list instead of its defaults.
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint),
       dialogRect{0, 0, width, height}
 {
     setWindowTitle(caption);
