@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QEvent>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QScrollBar>
 #include <QTest>
 #include <vector>
@@ -146,9 +148,26 @@ TEST_F(ViewClickTest, ScrolledViewClicksWhereThePictureIs)
     ASSERT_GT(vertical->maximum(), 100);
     vertical->setValue(100);
 
+    struct PaintWatch : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    } watch;
+    QCoreApplication::processEvents();
+    view->viewport()->installEventFilter(&watch);
     ClickBoard(view, Qt::LeftButton, LatticePixel(2, 40));
     EXPECT_EQ(board.lattice[2][40].dot, DOT_WHITE);
     EXPECT_EQ(board.lattice[2][32].dot, DOT_NONE);  // where the unscrolled point lies
+
+    // Only the board is repainted, where it now shows.
+    const QRect boardOnScreen = QRect(25, 50, 26 * 25, 26 * 38).translated(0, -100);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !watch.painted.isEmpty(); }));
+    view->viewport()->removeEventFilter(&watch);
+    EXPECT_EQ(watch.painted, QRegion(boardOnScreen & view->viewport()->rect()));
 }
 
 }  // namespace
