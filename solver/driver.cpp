@@ -27,12 +27,19 @@ void RunPasses()
     ForcedExpansionPass();
 }
 
-// On a full board the passes can still find a wall opposite an open edge or
-// a block cut in two; each is a contradiction.
-void CheckFullBoard()
+// One round of the passes; true when it settled the verdict: a
+// contradiction, or a full board. On a full board the passes can still find
+// a wall opposite an open edge or a block cut in two, so they look once more.
+bool RoundSettlesVerdict()
 {
+    RunPasses();
+    if (board.statusCode == STATUS_INVALID)
+        return true;
+    if (board.openCellCount != 0)
+        return false;
     PropagateAll();
     ForcedExpansionPass();
+    return true;
 }
 
 UnownedAreaIndex trialAreas;
@@ -40,13 +47,8 @@ UnownedAreaIndex trialAreas;
 void SolveSeededBoard()
 {
     for (;;) {
-        RunPasses();
-        if (board.statusCode == STATUS_INVALID)
+        if (RoundSettlesVerdict())
             return;
-        if (board.openCellCount == 0) {
-            CheckFullBoard();
-            return;
-        }
         if (changedFlag == 1)
             continue;
         TrialStep();
@@ -90,13 +92,8 @@ void RunPropagation()
 {
     board.statusCode = STATUS_NONE;
     for (;;) {
-        RunPasses();
-        if (board.statusCode == STATUS_INVALID)
+        if (RoundSettlesVerdict())
             return;
-        if (board.openCellCount == 0) {
-            CheckFullBoard();
-            return;
-        }
         if (changedFlag != 1) {
             board.statusCode = STATUS_UNSOLVABLE;
             return;

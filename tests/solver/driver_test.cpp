@@ -19,8 +19,7 @@ TEST_P(SolvedByDeduction, EndsWithTheExpectedBlocksAndEveryDotClosed)
 {
     const SolvedCase& c = GetParam();
     StartBoard(6, 6);
-    for (const DotAt& dot : c.dots)
-        board.lattice[dot.x][dot.y].dot = dot.dot;
+    PlaceDotList(c.dots);
     // The passes alone, without a trial step, own every cell.
     SeedRegions();
     RunPropagation();
@@ -86,8 +85,7 @@ TEST_P(SolveAfterSeedingCollision, EndsRightAfterTheSeeding)
 {
     const CollisionCase& c = GetParam();
     StartBoard(6, 6);
-    for (const DotAt& dot : c.dots)
-        board.lattice[dot.x][dot.y].dot = dot.dot;
+    PlaceDotList(c.dots);
     SeedRegions();
     const std::string seededPicture = BoardPicture();
     const std::string seededOwners = OwnerMap();
@@ -125,8 +123,7 @@ const std::vector<DotAt> BOTH_FAIL_PUZZLE = {{2, 4, DOT_WHITE}, {3, 9, DOT_BLACK
 void StallPuzzle(const std::vector<DotAt>& dots)
 {
     StartBoard(6, 6);
-    for (const DotAt& dot : dots)
-        board.lattice[dot.x][dot.y].dot = dot.dot;
+    PlaceDotList(dots);
     SeedRegions();
     RunPropagation();
 }
@@ -189,8 +186,7 @@ TEST(TrialStep, WithoutACellOfExactlyTwoOwnersDecidesNothing)
 TEST(RunAutoSolve, GivesTheSameResultTwice)
 {
     StartBoard(6, 6);
-    for (const DotAt& dot : TRIAL_PUZZLE)
-        board.lattice[dot.x][dot.y].dot = dot.dot;
+    PlaceDotList(TRIAL_PUZZLE);
     RunAutoSolve();
     const std::string first = BoardPicture() + OwnerMap();
     const int status = board.statusCode;

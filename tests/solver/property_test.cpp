@@ -71,10 +71,7 @@ TEST(RandomDots, ASolvedVerdictAlwaysLeavesAValidDivision)
 // more than 1496 cells, which only a file can hold, makes it give up.
 TEST(LargestBoard, AFloodOverMoreThan1496CellsGivesUp)
 {
-    StartBoard(10, 10);
-    board.boardWidth = 48;
-    board.boardHeight = 48;
-    ResetBoard();
+    StartLargestBoard();
     PlaceDots({{50, 50, DOT_WHITE}});
     SeedRegions();
     ClearInnerGrid(unownedVisited);
@@ -89,10 +86,7 @@ TEST(LargestBoard, AFloodOverMoreThan1496CellsGivesUp)
 
 TEST(LargestBoard, ARegionFloodOverMoreThan1496CellsGivesUp)
 {
-    StartBoard(10, 10);
-    board.boardWidth = 48;
-    board.boardHeight = 48;
-    ResetBoard();
+    StartLargestBoard();
     PlaceDots({{96, 96, DOT_BLACK}});
     SeedRegions();
     for (int x = 2; x <= 96; x += 2)
@@ -110,10 +104,7 @@ TEST(LargestBoard, ARegionFloodOverMoreThan1496CellsGivesUp)
 
 TEST(LargestBoard, SolvesWithoutLeavingTheLattice)
 {
-    StartBoard(10, 10);
-    board.boardWidth = 48;
-    board.boardHeight = 48;
-    ResetBoard();
+    StartLargestBoard();
     GeneratePuzzle(48, 48, 7, BlockSizes::SMALL);
     RunAutoSolve();
     EXPECT_NE(board.statusCode, STATUS_INVALID);

@@ -54,8 +54,7 @@ class SeedingCollision : public testing::TestWithParam<CollisionCase> {};
 TEST_P(SeedingCollision, MarksTheCellThatTwoDotsWantAndGoesOn)
 {
     StartBoard(6, 6);
-    for (const DotAt& dot : GetParam().dots)
-        board.lattice[dot.x][dot.y].dot = dot.dot;
+    PlaceDotList(GetParam().dots);
     board.markX = board.markY = 0;
     SeedRegions();
     EXPECT_EQ(board.statusCode, STATUS_INVALID);

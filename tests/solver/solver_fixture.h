@@ -33,6 +33,21 @@ inline std::string Rows(const std::vector<std::string>& rows)
 inline int CellX(int c) { return 2 * c + 2; }
 inline int CellY(int r) { return 2 * r + 2; }
 
+inline void PlaceDotList(const std::vector<DotAt>& dots)
+{
+    for (const DotAt& dot : dots)
+        board.lattice[dot.x][dot.y].dot = dot.dot;
+}
+
+// A 48 x 48 board, as only a file can bring.
+inline void StartLargestBoard()
+{
+    StartBoard(10, 10);
+    board.boardWidth = MAX_BOARD_SIDE;
+    board.boardHeight = MAX_BOARD_SIDE;
+    ResetBoard();
+}
+
 inline void OwnCell(int x, int y, int region, int colour = CELL_WHITE)
 {
     board.lattice[x][y].state = colour;
