@@ -22,8 +22,15 @@ const std::array<CliCommand, 5> commands = {{
         "solution it was made from, but that solution need not be unique. The same seed always gives\n"
         "the same puzzle; without --seed a random one is taken.\n",
         RunGenerate},
-    {"render", "IN OUT.png", "paint IN as the window shows it, into a PNG image", "", RunRender},
-    {"print", "IN OUT.pdf", "write the printed page of IN as a one-page PDF", "", RunPrint},
+    {"render", "IN OUT.png", "paint IN as the window shows it, into a PNG image",
+        "The image is the size of the window's scrollable area for the board. It shows the board,\n"
+        "the mode label and the buttons of the mode saved in IN; a file holds no message, so the\n"
+        "message line is blank. Needs no display.\n",
+        RunRender},
+    {"print", "IN OUT.pdf", "write the printed page of IN as a one-page PDF",
+        "The page is A4 with no margins: the title, the cell grid, the shading, the walls and the\n"
+        "dots, as the program prints them. Needs no display.\n",
+        RunPrint},
 }};
 
 const CliCommand* FindCommand(const char* name)
