@@ -36,46 +36,11 @@ bool PropagateCell(int i, int j, int dx, int dy, int region)
 
 void CloseDot(int dx, int dy) { board.lattice[dx][dy].dot += DOT_CLOSED; }
 
-// The cells of every region in scan order, gathered in one walk: ownership
-// cannot change while the regions are propagated, and this spares a walk of
-// the whole board per region.
-struct RegionCells {
-    std::array<int32_t, MAX_REGIONS + 2> start{};  // region r's cells: start[r] .. start[r + 1] - 1
-    std::array<GridPos, LATTICE_DIM * LATTICE_DIM / 4> cells{};
-};
-
-RegionCells regionCells;
-
-void GatherRegionCells(int regionCount)
-{
-    auto& start = regionCells.start;
-    std::fill(start.begin(), start.begin() + regionCount + 2, 0);
-    const int lastX = 2 * board.boardWidth;
-    const int lastY = 2 * board.boardHeight;
-    for (int x = 2; x <= lastX; x += 2)
-        for (int y = 2; y <= lastY; y += 2)
-            if (const int owner = board.lattice[x][y].owner; owner > 0 && owner <= regionCount)
-                ++start[owner + 1];
-    for (int r = 1; r <= regionCount + 1; ++r)
-        start[r] += start[r - 1];
-    // start[r] now counts the cells of regions below r; it is used as each
-    // region's fill position and ends at the next region's start.
-    for (int x = 2; x <= lastX; x += 2)
-        for (int y = 2; y <= lastY; y += 2)
-            if (const int owner = board.lattice[x][y].owner; owner > 0 && owner <= regionCount)
-                regionCells.cells[start[owner]++] = {x, y};
-    for (int r = regionCount; r >= 1; --r)
-        start[r] = start[r - 1];
-    start[0] = 0;
-}
-
-void PropagateGatheredRegion(int dx, int dy, int region)
+void PropagateChainedRegion(int dx, int dy, int region)
 {
     bool undecided = false;
-    for (int k = regionCells.start[region]; k < regionCells.start[region + 1]; ++k) {
-        const GridPos cell = regionCells.cells[k];
+    for (GridPos cell = FirstRegionCell(region); cell.x != 0; cell = NextRegionCell(cell))
         undecided = PropagateCell(cell.x, cell.y, dx, dy, region) || undecided;
-    }
     if (!undecided)
         CloseDot(dx, dy);
 }
@@ -126,17 +91,9 @@ void PropagateAll()
     }
     // A region around which nothing changed since its last propagation
     // would decide nothing and stay as open as it is.
-    bool gathered = false;
     for (int region = 1; region <= regionDots.count; ++region) {
         const GridPos dot = regionDots.dot[region];
-        if (!IsOpenDot(board.lattice[dot.x][dot.y].dot) || !TakeRegionChange(region))
-            continue;
-        // Ownership does not change during the walk, so one gathering serves
-        // every region.
-        if (!gathered) {
-            GatherRegionCells(regionDots.count);
-            gathered = true;
-        }
-        PropagateGatheredRegion(dot.x, dot.y, region);
+        if (IsOpenDot(board.lattice[dot.x][dot.y].dot) && TakeRegionChange(region))
+            PropagateChainedRegion(dot.x, dot.y, region);
     }
 }

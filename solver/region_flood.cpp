@@ -113,33 +113,123 @@ bool PieceHoldsItsDot(int region, int piece)
     return PieceOf(seed.x, seed.y) == piece && PieceSize(piece) <= MAX_SAVED_BRANCHES + 1;
 }
 
-void ForcedExpansionScan()
+enum class FloodOutcome { NOTHING, CONTRADICTION, CLAIM };
+
+// Floods the piece of the owned, dot-less, unvisited cell (x, y). A claim
+// is left to the caller: the candidate is the first entry of candidateList.
+FloodOutcome FloodAndDeduce(int x, int y)
+{
+    FloodRegion(x, y, board.lattice[x][y].owner);
+    // A flood that ran into an earlier flood's cells saw only part of its
+    // piece: what it missed may hold the dot or a candidate.
+    if (floodMetEarlierFlood)
+        return FloodOutcome::NOTHING;
+    if (floodScore == 0) {
+        board.statusCode = STATUS_INVALID;
+        return FloodOutcome::CONTRADICTION;
+    }
+    return floodScore == 1 ? FloodOutcome::CLAIM : FloodOutcome::NOTHING;
+}
+
+void ClaimCandidate(int startX, int startY)
+{
+    const LatticeNode& start = board.lattice[startX][startY];
+    regionClaimPass[start.owner] = passNumber;
+    ClaimMirrored(candidateList[0].x, candidateList[0].y, start.state, start.owner);
+}
+
+bool StartsAFlood(int x, int y)
+{
+    const LatticeNode& cell = board.lattice[x][y];
+    return cell.state > 0 && cell.dot == 0 && VisitedBy(x, y) == 0;
+}
+
+// Every cell in scan order, as the pass is defined.
+void ScanEveryCell()
 {
     for (int x = 2; x <= 2 * board.boardWidth; x += 2) {
         for (int y = 2; y <= 2 * board.boardHeight; y += 2) {
-            const LatticeNode& cell = board.lattice[x][y];
-            if (cell.state <= 0 || cell.dot != 0 || VisitedBy(x, y) != 0)
+            if (!StartsAFlood(x, y))
                 continue;
             const int piece = PieceOf(x, y);
-            if (PieceHoldsItsDot(cell.owner, piece)) {
+            if (PieceHoldsItsDot(board.lattice[x][y].owner, piece)) {
                 pieceMarkPass[piece] = passNumber;
                 pieceMarkFlood[piece] = ++regionFloodNumber;
                 continue;
             }
-            FloodRegion(x, y, cell.owner);
-            // A flood that ran into an earlier flood's cells saw only part
-            // of its piece: what it missed may hold the dot or a candidate.
-            if (floodMetEarlierFlood)
-                continue;
-            if (floodScore == 0) {
-                board.statusCode = STATUS_INVALID;
+            const FloodOutcome outcome = FloodAndDeduce(x, y);
+            if (outcome == FloodOutcome::CONTRADICTION)
                 return;
-            }
-            if (floodScore == 1) {
-                regionClaimPass[cell.owner] = passNumber;
-                ClaimMirrored(candidateList[0].x, candidateList[0].y, cell.state, cell.owner);
-            }
+            if (outcome == FloodOutcome::CLAIM)
+                ClaimCandidate(x, y);
         }
+    }
+}
+
+// When a region's first claim of the pass comes at the scan position
+// `claimAt`, the scan has already passed its dot's piece if that piece
+// starts earlier; the scan would have marked it visited then.
+void MarkPassedDotPiece(int region, int claimAt)
+{
+    const GridPos seed = regionDots.seedCell[region];
+    const int piece = PieceOf(seed.x, seed.y);
+    for (int index = FirstRegionCellIndex(region); index != -1 && index < claimAt;
+         index = NextRegionCellIndex(index)) {
+        const GridPos cell = CellOfIndex(index);
+        if (board.lattice[cell.x][cell.y].dot == 0 && PieceOf(cell.x, cell.y) == piece) {
+            pieceMarkPass[piece] = passNumber;
+            pieceMarkFlood[piece] = ++regionFloodNumber;
+            return;
+        }
+    }
+}
+
+std::array<int32_t, PIECE_SLOTS> pieceStarts;
+std::array<int32_t, PIECE_SLOTS> cursorAt;  // per region with a claim: the last cell the scan reached
+int cursorCount = 0;
+
+// The same scan, visiting only the cells where the pass can act: the first
+// cell of each piece without its dot, and, once a region has made a claim,
+// every later cell of that region. Elsewhere a piece holds its dot and no
+// earlier flood has touched it, so the scan would only mark it visited;
+// MarkPassedDotPiece catches up on that when it comes to matter. Needs
+// boards on which no flood gives up.
+void ScanWherePassCanAct()
+{
+    EnsureRegionChains();
+    const int startCount = DotlessPieceStarts(pieceStarts);
+    int nextStart = 0;
+    cursorCount = 0;
+    int last = -1;
+    for (;;) {
+        while (nextStart < startCount && pieceStarts[nextStart] <= last)
+            ++nextStart;
+        int next = nextStart < startCount ? pieceStarts[nextStart] : -1;
+        for (int i = 0; i < cursorCount; ++i) {
+            const int after = NextRegionCellIndex(cursorAt[i]);
+            if (after != -1 && (next == -1 || after < next))
+                next = after;
+        }
+        if (next == -1)
+            return;
+        for (int i = 0; i < cursorCount; ++i)
+            if (NextRegionCellIndex(cursorAt[i]) == next)
+                cursorAt[i] = next;
+        last = next;
+        const GridPos cell = CellOfIndex(next);
+        if (!StartsAFlood(cell.x, cell.y))
+            continue;
+        const FloodOutcome outcome = FloodAndDeduce(cell.x, cell.y);
+        if (outcome == FloodOutcome::CONTRADICTION)
+            return;
+        if (outcome != FloodOutcome::CLAIM)
+            continue;
+        const int region = board.lattice[cell.x][cell.y].owner;
+        if (regionClaimPass[region] != passNumber) {
+            MarkPassedDotPiece(region, next);
+            cursorAt[cursorCount++] = next;
+        }
+        ClaimCandidate(cell.x, cell.y);
     }
 }
 
@@ -171,6 +261,9 @@ void ForcedExpansionPass()
     ++passNumber;
     passFirstFlood = regionFloodNumber + 1;
     BeginPieceJoinDelay();
-    ForcedExpansionScan();
+    if (solveIndexInStep && board.boardWidth * board.boardHeight <= MAX_SAVED_BRANCHES + 1)
+        ScanWherePassCanAct();
+    else
+        ScanEveryCell();
     EndPieceJoinDelay();
 }

@@ -15,10 +15,17 @@ constexpr int PIECE_CELLS = PIECE_STRIDE * PIECE_STRIDE;
 int CellIndex(int x, int y) { return (x / 2) * PIECE_STRIDE + y / 2; }
 
 // Union-find over cells: link[i] is the index of the cell's parent plus 1, or
-// 0 for a root; size[root] is its piece's cell count.
+// 0 for a root; size[root] is its piece's cell count and first[root] its
+// first cell in scan order. The roots of the pieces that hold no cell the
+// seeding gave their region stand in dotless[0..dotlessCount-1], each at
+// dotlessAt[root] (-1 for the others).
 struct Pieces {
     std::array<int32_t, PIECE_CELLS> link{};
     std::array<int32_t, PIECE_CELLS> size{};
+    std::array<int32_t, PIECE_CELLS> first{};
+    std::array<int32_t, PIECE_CELLS> dotlessAt{};
+    std::array<int32_t, PIECE_CELLS> dotless{};
+    int32_t dotlessCount = 0;
 };
 
 Pieces pieces;
@@ -29,6 +36,50 @@ std::array<GridPos, PIECE_CELLS> delayedJoins;
 int delayedJoinCount = 0;
 
 std::array<uint8_t, MAX_REGIONS + 1> regionChanged{};
+
+// Chains of region cells by cell index, which grows in scan order; -1 ends
+// a chain. Rebuilt when first needed after a seeding or a restore.
+constexpr int CHAIN_END = -1;
+bool chainsValid = false;
+std::array<int32_t, MAX_REGIONS + 1> chainHead;
+std::array<int32_t, PIECE_CELLS> chainNext;
+
+GridPos CellAt(int index)
+{
+    if (index == CHAIN_END)
+        return {0, 0};
+    return {2 * (index / PIECE_STRIDE), 2 * (index % PIECE_STRIDE)};
+}
+
+void BuildChains()
+{
+    const int regions = std::min(regionDots.count, MAX_REGIONS);
+    std::fill(chainHead.begin(), chainHead.begin() + regions + 1, CHAIN_END);
+    for (int x = 2 * board.boardWidth; x >= 2; x -= 2) {
+        for (int y = 2 * board.boardHeight; y >= 2; y -= 2) {
+            const int owner = board.lattice[x][y].owner;
+            if (owner <= 0 || owner > regions)
+                continue;
+            const int index = CellIndex(x, y);
+            chainNext[index] = chainHead[owner];
+            chainHead[owner] = index;
+        }
+    }
+    chainsValid = true;
+}
+
+void ThreadIntoChain(int x, int y)
+{
+    const int owner = board.lattice[x][y].owner;
+    if (!chainsValid || owner <= 0 || owner > regionDots.count)
+        return;
+    const int index = CellIndex(x, y);
+    int32_t* link = &chainHead[owner];
+    while (*link != CHAIN_END && *link < index)
+        link = &chainNext[*link];
+    chainNext[index] = *link;
+    *link = index;
+}
 
 int FindRoot(int i)
 {
@@ -41,6 +92,34 @@ int FindRoot(int i)
     return i;
 }
 
+void DropDotless(int root)
+{
+    const int at = pieces.dotlessAt[root];
+    if (at < 0)
+        return;
+    const int last = pieces.dotless[--pieces.dotlessCount];
+    pieces.dotless[at] = last;
+    pieces.dotlessAt[last] = at;
+    pieces.dotlessAt[root] = -1;
+}
+
+// A claimed cell starts as a piece of its own: without the dot, unless the
+// seeding gave it.
+void StartPiece(int x, int y)
+{
+    const int index = CellIndex(x, y);
+    pieces.link[index] = 0;
+    pieces.size[index] = 1;
+    pieces.first[index] = index;
+    pieces.dotlessAt[index] = -1;
+    const int owner = board.lattice[x][y].owner;
+    const bool seeded = owner >= 1 && owner <= regionDots.count && regionDots.seedCell[owner] == GridPos{x, y};
+    if (!seeded) {
+        pieces.dotlessAt[index] = pieces.dotlessCount;
+        pieces.dotless[pieces.dotlessCount++] = index;
+    }
+}
+
 void Join(int a, int b)
 {
     a = FindRoot(a);
@@ -49,8 +128,13 @@ void Join(int a, int b)
         return;
     if (pieces.size[a] < pieces.size[b])
         std::swap(a, b);
+    const bool dotless = pieces.dotlessAt[a] >= 0 && pieces.dotlessAt[b] >= 0;
+    DropDotless(b);
+    if (!dotless)
+        DropDotless(a);
     pieces.link[b] = a + 1;
     pieces.size[a] += pieces.size[b];
+    pieces.first[a] = std::min(pieces.first[a], pieces.first[b]);
 }
 
 void JoinNow(int x, int y)
@@ -79,12 +163,17 @@ void ResetPieces()
 {
     pieces.link.fill(0);
     pieces.size.fill(1);
+    pieces.dotlessAt.fill(-1);
+    pieces.dotlessCount = 0;
     delayedJoinCount = 0;
+    chainsValid = false;
     reachAreas.Forget();
 }
 
 void JoinClaimedCell(int x, int y)
 {
+    ThreadIntoChain(x, y);
+    StartPiece(x, y);
     if (delayingJoins)
         delayedJoins[delayedJoinCount++] = {x, y};
     else
@@ -101,9 +190,40 @@ void EndPieceJoinDelay()
     delayedJoinCount = 0;
 }
 
+GridPos FirstRegionCell(int region)
+{
+    if (!chainsValid)
+        BuildChains();
+    return CellAt(chainHead[region]);
+}
+
+GridPos NextRegionCell(GridPos cell) { return CellAt(chainNext[CellIndex(cell.x, cell.y)]); }
+
 int PieceOf(int x, int y) { return FindRoot(CellIndex(x, y)); }
 
 int PieceSize(int piece) { return pieces.size[piece]; }
+
+int DotlessPieceStarts(std::array<int32_t, LATTICE_DIM * LATTICE_DIM / 4>& starts)
+{
+    for (int i = 0; i < pieces.dotlessCount; ++i)
+        starts[i] = pieces.first[pieces.dotless[i]];
+    std::sort(starts.begin(), starts.begin() + pieces.dotlessCount);
+    return pieces.dotlessCount;
+}
+
+int CellIndexOf(int x, int y) { return CellIndex(x, y); }
+
+GridPos CellOfIndex(int index) { return CellAt(index); }
+
+int NextRegionCellIndex(int index) { return chainNext[index]; }
+
+void EnsureRegionChains()
+{
+    if (!chainsValid)
+        BuildChains();
+}
+
+int FirstRegionCellIndex(int region) { return chainHead[region]; }
 
 void MarkEdgeChanged(int ex, int ey)
 {
@@ -128,7 +248,10 @@ void MarkCellClaimed(int x, int y)
     MarkOwnerChanged(x + 2, y);
 }
 
-void MarkAllRegionsChanged() { regionChanged.fill(1); }
+void MarkAllRegionsChanged()
+{
+    std::fill(regionChanged.begin(), regionChanged.begin() + std::min(regionDots.count, MAX_REGIONS) + 1, 1);
+}
 
 bool TakeRegionChange(int region)
 {
@@ -137,11 +260,27 @@ bool TakeRegionChange(int region)
     return changed;
 }
 
-void SaveSolveIndex() { savedPieces = pieces; }
+namespace {
+
+// Only the cells of the board are copied: their indices stay below the one
+// past the last cell.
+void CopyPieces(const Pieces& from, Pieces& to)
+{
+    const size_t cells = static_cast<size_t>(CellIndex(2 * board.boardWidth, 2 * board.boardHeight) + 1);
+    for (auto member : {&Pieces::link, &Pieces::size, &Pieces::first, &Pieces::dotlessAt})
+        std::copy_n((from.*member).begin(), cells, (to.*member).begin());
+    std::copy_n(from.dotless.begin(), from.dotlessCount, to.dotless.begin());
+    to.dotlessCount = from.dotlessCount;
+}
+
+} // namespace
+
+void SaveSolveIndex() { CopyPieces(pieces, savedPieces); }
 
 void RestoreSolveIndex()
 {
-    pieces = savedPieces;
+    CopyPieces(savedPieces, pieces);
+    chainsValid = false;
     MarkAllRegionsChanged();
     reachAreas.Forget();
 }

@@ -5,6 +5,7 @@
 //   - which cells of each region are joined side by side (pieces), so that
 //     the forced-expansion pass can tell a piece that holds its dot without
 //     flooding it;
+//   - the cells of each region, in scan order, for the same walk;
 //   - which regions changed since their last propagation, so that
 //     PropagateAll can pass over the rest, for which it would change nothing.
 // Every claim and every decided edge reports here; SnapshotLattice saves and
@@ -56,6 +57,26 @@ void EndPieceJoinDelay();
 // A number naming the piece that holds the owned cell (x, y), and its size.
 int PieceOf(int x, int y);
 int PieceSize(int piece);
+
+// The first cells, in scan order, of the pieces that hold no cell the seeding
+// gave their region, as cell indices in ascending order; returns how many.
+int DotlessPieceStarts(std::array<int32_t, LATTICE_DIM * LATTICE_DIM / 4>& starts);
+
+// ---- Cells of each region ---------------------------------------------------
+
+// The cells of a region in scan order, as a chain: FirstRegionCell gives the
+// first, NextRegionCell the one after; both give a position with x 0 at the
+// end. The chains are rebuilt after a seeding or a restore, and a claim
+// threads its cell in where it belongs.
+GridPos FirstRegionCell(int region);
+GridPos NextRegionCell(GridPos cell);
+
+// The same chains by cell index, which grows in scan order; -1 ends a chain.
+void EnsureRegionChains();
+int FirstRegionCellIndex(int region);
+int NextRegionCellIndex(int index);
+int CellIndexOf(int x, int y);
+GridPos CellOfIndex(int index);
 
 // ---- Regions to propagate --------------------------------------------------
 
