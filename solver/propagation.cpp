@@ -18,6 +18,9 @@ constexpr std::array<Side, 4> CELL_SIDES = {{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}};
 bool PropagateCell(int i, int j, int dx, int dy, int region)
 {
     for (const Side& side : CELL_SIDES) {
+        // A decided edge stays as it is, so its neighbour need not be read.
+        if (board.lattice[i + side.dx][j + side.dy].state != NODE_EMPTY)
+            continue;
         const LatticeNode& neighbour = board.lattice[i + 2 * side.dx][j + 2 * side.dy];
         if (neighbour.owner > 0)
             SetEdgeIfUndecided(i + side.dx, j + side.dy, neighbour.owner == region ? NODE_OPEN : NODE_WALL);
