@@ -17,8 +17,8 @@ struct BenchPuzzle {
     uint64_t seed;
 };
 
-// Seeds 1 and 2 of each kind, taken as they come: the spread of verdicts
-// (solved by deduction, by trial, or left) is what the generator gives.
+// Seed 1 of each kind, taken as it comes, and the slowest of the first 200
+// seeds of two kinds on the largest board the size dialog offers.
 constexpr BenchPuzzle PUZZLES[] = {
     {"10x10/small", 10, 10, BlockSizes::SMALL, 1},
     {"10x10/large", 10, 10, BlockSizes::LARGE, 1},
@@ -26,8 +26,8 @@ constexpr BenchPuzzle PUZZLES[] = {
     {"20x20/large", 20, 20, BlockSizes::LARGE, 1},
     {"25x38/small", 25, 38, BlockSizes::SMALL, 1},
     {"25x38/large", 25, 38, BlockSizes::LARGE, 1},
-    {"25x38/small-2", 25, 38, BlockSizes::SMALL, 2},
-    {"25x38/large-2", 25, 38, BlockSizes::LARGE, 2},
+    {"25x38/large-slowest-of-200", 25, 38, BlockSizes::LARGE, 42},
+    {"25x38/mixed-slowest-of-200", 25, 38, BlockSizes::MIXED, 23},
 };
 
 const char* VerdictName(int status)
