@@ -60,7 +60,10 @@ void UnownedAreaIndex::AddBorder(int area, const LatticeNode& neighbour)
     const std::optional<GridPos> dot = FindRegionDot(region, true);
     if (!dot)
         return;
-    pool_[poolUsed_++] = {region, neighbour.state, dot->x, dot->y};
+    const int w = board.boardWidth;
+    const int h = board.boardHeight;
+    const int offCentre = std::abs(dot->x - (w + 1)) * h + std::abs(dot->y - (h + 1)) * w;
+    pool_[poolUsed_++] = {region, neighbour.state, dot->x, dot->y, offCentre};
     ++borderCount_[area];
 }
 
@@ -110,14 +113,9 @@ int UnownedAreaIndex::Label(int x, int y)
 // order of the list changes no count.
 void UnownedAreaIndex::PutCentralDotsFirst(int area)
 {
-    const int w = board.boardWidth;
-    const int h = board.boardHeight;
-    auto offCentre = [w, h](const Border& border) {
-        return std::abs(border.dotX - (w + 1)) * h + std::abs(border.dotY - (h + 1)) * w;
-    };
     Border* first = &pool_[borderStart_[area]];
     std::sort(first, first + borderCount_[area],
-        [&](const Border& a, const Border& b) { return offCentre(a) < offCentre(b); });
+        [](const Border& a, const Border& b) { return a.offCentre < b.offCentre; });
 }
 
 bool UnownedAreaIndex::MirrorFree(const Border& border, int x, int y) const

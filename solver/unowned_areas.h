@@ -50,6 +50,7 @@ private:
         int32_t colour;
         int32_t dotX;
         int32_t dotY;
+        int32_t offCentre;  // how far the dot stands from the middle of the board
     };
     static constexpr int MAX_CELLS = MAX_BOARD_SIDE * MAX_BOARD_SIDE;
     static constexpr int POOL_SIZE = 8 * MAX_CELLS;
