@@ -23,8 +23,10 @@ constexpr int32_t FLOOD_NUMBER_LIMIT = 1 << 30;
 
 void StartFloodNumbersAfresh()
 {
-    ClearInnerGrid(regionVisited);
+    for (auto& column : regionVisited)
+        column.fill(0);
     pieceMarkPass.fill(0);
+    regionClaimPass.fill(0);
     regionFloodNumber = 0;
     passNumber = 0;
 }

@@ -52,8 +52,12 @@ extern int32_t changedFlag;
 
 extern std::array<BranchPoint, BRANCH_QUEUE_SIZE> branchQueue;
 
-// Region floods of one forced-expansion pass: 0 for a cell no flood of the
-// pass has visited, otherwise the number (from 1) of the flood that did.
+// Region floods are numbered on across passes, and each cell keeps the
+// number of the last flood that visited it: a number below the first flood
+// of the current pass means not visited in this pass. So the grid never
+// needs clearing, and a flood can tell its own cells from an earlier
+// flood's. (Within a solve the pass may also mark a whole piece at once;
+// see region_flood.cpp.)
 extern VisitGrid regionVisited;
 extern int32_t regionFloodNumber;  // number of the latest region flood
 // Set when the latest region flood met a cell of its own region that an

@@ -195,6 +195,21 @@ TEST(RunAutoSolve, GivesTheSameResultTwice)
     EXPECT_EQ(board.statusCode, status);
 }
 
+// Flood numbers start again from 0 long before they could overflow; the
+// grids that hold them must be cleared with them.
+TEST(RunAutoSolve, GivesTheSameResultWhenFloodNumbersStartAfresh)
+{
+    StartBoard(6, 6);
+    PlaceDotList(TRIAL_PUZZLE);
+    RunAutoSolve();
+    const std::string first = BoardPicture() + OwnerMap();
+    regionFloodNumber = (1 << 30) + 1;
+    RunAutoSolve();
+    EXPECT_EQ(BoardPicture() + OwnerMap(), first);
+    EXPECT_EQ(board.statusCode, STATUS_NONE);
+    EXPECT_LT(regionFloodNumber, 1 << 20);
+}
+
 TEST(ActionButton, ShowsTheAnalysingMessageThenSolves)
 {
     StartBoard(6, 6);
