@@ -70,12 +70,6 @@ TEST(RunAutoSolve, WithoutDotsEndsAtOnceAndKeepsTheMark)
     EXPECT_EQ(board.markY, 4);
 }
 
-struct CollisionCase {
-    const char* name;
-    std::vector<DotAt> dots;
-    int markX, markY;
-};
-
 class SolveAfterSeedingCollision : public testing::TestWithParam<CollisionCase> {};
 
 // Two dot nodes carrying one region id would have the passes mirror that
@@ -106,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Dots, SolveAfterSeedingCollision,
         CollisionCase{"VertexBesideCellDot", {{3, 3, DOT_WHITE}, {4, 4, DOT_BLACK}}, 4, 4},
         // Near the frame, where a wrong mirror would leave the board.
         CollisionCase{"AtTheCorner", {{3, 3, DOT_BLACK}, {2, 2, DOT_WHITE}, {12, 12, DOT_WHITE}}, 2, 2}),
-    [](const testing::TestParamInfo<CollisionCase>& info) { return info.param.name; });
+    CollisionName);
 
 // Dots of a puzzle that the passes alone leave stuck and that the trial
 // step moves on by ruling out one owner of a cell.

@@ -43,12 +43,6 @@ TEST(SeedRegions, ClaimsTheCellsAroundEachKindOfDotWithTheDotsColour)
     EXPECT_EQ(board.openCellCount, 36 - 9);
 }
 
-struct CollisionCase {
-    const char* name;
-    std::vector<DotAt> dots;
-    int markX, markY;
-};
-
 class SeedingCollision : public testing::TestWithParam<CollisionCase> {};
 
 TEST_P(SeedingCollision, MarksTheCellThatTwoDotsWantAndGoesOn)
@@ -71,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Dots, SeedingCollision,
         // After several failures the mark names the last one.
         CollisionCase{"TwoCollisions", {{4, 3, DOT_WHITE}, {4, 5, DOT_WHITE}, {9, 9, DOT_BLACK}, {10, 10, DOT_WHITE}},
             10, 10}),
-    [](const testing::TestParamInfo<CollisionCase>& info) { return info.param.name; });
+    CollisionName);
 
 TEST(SeedRegions, LaterEdgeDotKeepsItsUncontestedCell)
 {

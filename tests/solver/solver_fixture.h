@@ -1,6 +1,8 @@
 // Boards for the solver tests, drawn as text.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -32,6 +34,15 @@ inline std::string Rows(const std::vector<std::string>& rows)
 // Lattice position of the cell in column c and row r, both from 0.
 inline int CellX(int c) { return 2 * c + 2; }
 inline int CellY(int r) { return 2 * r + 2; }
+
+// Dots whose seeding fails, and the cell the failure marks.
+struct CollisionCase {
+    const char* name;
+    std::vector<DotAt> dots;
+    int markX, markY;
+};
+
+inline std::string CollisionName(const testing::TestParamInfo<CollisionCase>& info) { return info.param.name; }
 
 inline void PlaceDotList(const std::vector<DotAt>& dots)
 {
