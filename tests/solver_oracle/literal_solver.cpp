@@ -437,31 +437,33 @@ void SnapshotLattice(int mode)
     }
 }
 
-void RunPasses()
+enum class Iteration { AGAIN, STOP, STALLED };
+
+// One iteration of the three passes, as both driving loops run it.
+Iteration Iterate()
 {
+    changedFlag = 0;
     PropagateAll();
     UnownedReachPass();
     ForcedExpansionPass();
+    if (board.statusCode == STATUS_INVALID)
+        return Iteration::STOP;
+    if (board.openCellCount == 0) {
+        PropagateAll();
+        ForcedExpansionPass();
+        return Iteration::STOP;
+    }
+    return changedFlag == 1 ? Iteration::AGAIN : Iteration::STALLED;
 }
 
 void RunPropagation()
 {
     board.statusCode = STATUS_NONE;
-    for (;;) {
-        changedFlag = 0;
-        RunPasses();
-        if (board.statusCode == STATUS_INVALID)
-            return;
-        if (board.openCellCount == 0) {
-            PropagateAll();
-            ForcedExpansionPass();
-            return;
-        }
-        if (changedFlag == 1)
-            continue;
-        board.statusCode = STATUS_UNSOLVABLE;
-        return;
+    Iteration outcome;
+    while ((outcome = Iterate()) == Iteration::AGAIN) {
     }
+    if (outcome == Iteration::STALLED)
+        board.statusCode = STATUS_UNSOLVABLE;
 }
 
 void TrialStep()
@@ -512,16 +514,10 @@ void RunAutoSolve()
     if (board.statusCode == STATUS_INVALID)
         return;
     for (;;) {
-        changedFlag = 0;
-        RunPasses();
-        if (board.statusCode == STATUS_INVALID)
+        const Iteration outcome = Iterate();
+        if (outcome == Iteration::STOP)
             return;
-        if (board.openCellCount == 0) {
-            PropagateAll();
-            ForcedExpansionPass();
-            return;
-        }
-        if (changedFlag == 1)
+        if (outcome == Iteration::AGAIN)
             continue;
         TrialStep();
         if (board.statusCode == STATUS_UNSOLVABLE)
