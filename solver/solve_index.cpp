@@ -9,10 +9,9 @@ bool solveIndexInStep = false;
 
 namespace {
 
-constexpr int PIECE_STRIDE = LATTICE_DIM / 2;
-constexpr int PIECE_CELLS = PIECE_STRIDE * PIECE_STRIDE;
+constexpr int PIECE_CELLS = CELL_INDEX_STRIDE * CELL_INDEX_STRIDE;
 
-int CellIndex(int x, int y) { return (x / 2) * PIECE_STRIDE + y / 2; }
+int CellIndex(int x, int y) { return CellIndexOf(x, y); }
 
 // Union-find over cells: link[i] is the index of the cell's parent plus 1, or
 // 0 for a root; size[root] is its piece's cell count and first[root] its
@@ -46,9 +45,8 @@ std::array<int32_t, PIECE_CELLS> chainNext;
 
 GridPos CellAt(int index)
 {
-    if (index == CHAIN_END)
-        return {0, 0};
-    return {2 * (index / PIECE_STRIDE), 2 * (index % PIECE_STRIDE)};
+    static_assert(CHAIN_END < 0);
+    return CellOfIndex(index);
 }
 
 void BuildChains()
@@ -211,9 +209,6 @@ int DotlessPieceStarts(std::array<int32_t, LATTICE_DIM * LATTICE_DIM / 4>& start
     return pieces.dotlessCount;
 }
 
-int CellIndexOf(int x, int y) { return CellIndex(x, y); }
-
-GridPos CellOfIndex(int index) { return CellAt(index); }
 
 int NextRegionCellIndex(int index) { return chainNext[index]; }
 
@@ -275,12 +270,20 @@ void CopyPieces(const Pieces& from, Pieces& to)
 
 } // namespace
 
-void SaveSolveIndex() { CopyPieces(pieces, savedPieces); }
+void SaveSolveIndex()
+{
+    CopyPieces(pieces, savedPieces);
+    if (solveIndexInStep)
+        reachAreas.Save();
+}
 
 void RestoreSolveIndex()
 {
     CopyPieces(savedPieces, pieces);
     chainsValid = false;
     MarkAllRegionsChanged();
-    reachAreas.Forget();
+    if (solveIndexInStep)
+        reachAreas.Restore();
+    else
+        reachAreas.Forget();
 }

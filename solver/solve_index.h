@@ -75,8 +75,15 @@ GridPos NextRegionCell(GridPos cell);
 void EnsureRegionChains();
 int FirstRegionCellIndex(int region);
 int NextRegionCellIndex(int index);
-int CellIndexOf(int x, int y);
-GridPos CellOfIndex(int index);
+// Inline: the passes turn cells into indices and back in their inner loops.
+inline constexpr int CELL_INDEX_STRIDE = LATTICE_DIM / 2;
+inline int CellIndexOf(int x, int y) { return (x / 2) * CELL_INDEX_STRIDE + y / 2; }
+inline GridPos CellOfIndex(int index)
+{
+    if (index < 0)
+        return {0, 0};
+    return {2 * (index / CELL_INDEX_STRIDE), 2 * (index % CELL_INDEX_STRIDE)};
+}
 
 // ---- Regions to propagate --------------------------------------------------
 

@@ -1,27 +1,158 @@
 #include "solver/unowned_areas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 #include "solver/branch_flood.h"
 #include "solver/solver.h"
 
 UnownedAreaIndex reachAreas;
+UnownedAreaIndex::Saved UnownedAreaIndex::saved_;
+
+namespace {
+
+template <typename Array>
+void CopyFront(const Array& from, Array& to, int count)
+{
+    std::copy_n(from.begin(), count, to.begin());
+}
+
+// One past the index of the board's last cell.
+int BoardIndexEnd() { return CellIndexOf(2 * board.boardWidth, 2 * board.boardHeight) + 1; }
+
+// Only the cells of the board are ever labelled.
+void CopyCells(const VisitGrid& from, VisitGrid& to)
+{
+    for (int x = 2; x <= 2 * board.boardWidth; x += 2)
+        for (int y = 2; y <= 2 * board.boardHeight; y += 2)
+            to[x][y] = from[x][y];
+}
+
+} // namespace
 
 void UnownedAreaIndex::Forget()
 {
     ++epoch_;
     areaCount_ = 0;
     poolUsed_ = 0;
+    cellPoolUsed_ = 0;
+    mirrorPoolUsed_ = 0;
+    std::fill_n(mirrorHead_.begin(), BoardIndexEnd(), NO_ENTRY);
+    // A cell without a label has no area whose change would put it back.
+    CheckAllCells();
 }
+
+
+void UnownedAreaIndex::Save()
+{
+    // Labelling every area afresh keeps the copy as small as the board's
+    // areas; the cells to check stay as they were, since nothing changed.
+    // A cell left out of the set needs its witnesses found again, so that a
+    // claim on a mirror puts it back.
+    std::array<uint64_t, CHECK_WORDS> toCheck = toCheck_;
+    Forget();
+    for (int x = 2; x <= 2 * board.boardWidth; x += 2) {
+        for (int y = 2; y <= 2 * board.boardHeight; y += 2) {
+            if (board.lattice[x][y].state != NODE_EMPTY)
+                continue;
+            const int index = CellIndexOf(x, y);
+            if ((toCheck[index / 64] >> (index % 64)) & 1)
+                AreaOf(x, y);
+            else if (!Count(x, y, 2, unownedVisited, reacherList).watched)
+                toCheck[index / 64] |= uint64_t{1} << (index % 64);
+        }
+    }
+    toCheck_ = toCheck;
+
+    saved_.epoch = epoch_;
+    saved_.areaCount = areaCount_;
+    saved_.poolUsed = poolUsed_;
+    saved_.cellPoolUsed = cellPoolUsed_;
+    CopyFront(areaSize_, saved_.areaSize, areaCount_);
+    CopyFront(borderStart_, saved_.borderStart, areaCount_);
+    CopyFront(borderCount_, saved_.borderCount, areaCount_);
+    CopyFront(stale_, saved_.stale, areaCount_);
+    CopyFront(areaLabel_, saved_.areaLabel, areaCount_);
+    CopyFront(cellsStart_, saved_.cellsStart, areaCount_);
+    CopyFront(pool_, saved_.pool, poolUsed_);
+    CopyFront(cellPool_, saved_.cellPool, cellPoolUsed_);
+    CopyCells(areaOf_, saved_.areaOf);
+    CopyCells(labelEpoch_, saved_.labelEpoch);
+    saved_.toCheck = toCheck_;
+    CopyFront(mirrorHead_, saved_.mirrorHead, BoardIndexEnd());
+    saved_.mirrorPoolUsed = mirrorPoolUsed_;
+    CopyFront(mirrorPool_, saved_.mirrorPool, mirrorPoolUsed_);
+}
+
+void UnownedAreaIndex::Restore()
+{
+    epoch_ = saved_.epoch;
+    areaCount_ = saved_.areaCount;
+    poolUsed_ = saved_.poolUsed;
+    cellPoolUsed_ = saved_.cellPoolUsed;
+    CopyFront(saved_.areaSize, areaSize_, areaCount_);
+    CopyFront(saved_.borderStart, borderStart_, areaCount_);
+    CopyFront(saved_.borderCount, borderCount_, areaCount_);
+    CopyFront(saved_.stale, stale_, areaCount_);
+    CopyFront(saved_.areaLabel, areaLabel_, areaCount_);
+    CopyFront(saved_.cellsStart, cellsStart_, areaCount_);
+    CopyFront(saved_.pool, pool_, poolUsed_);
+    CopyFront(saved_.cellPool, cellPool_, cellPoolUsed_);
+    CopyCells(saved_.areaOf, areaOf_);
+    CopyCells(saved_.labelEpoch, labelEpoch_);
+    toCheck_ = saved_.toCheck;
+    CopyFront(saved_.mirrorHead, mirrorHead_, BoardIndexEnd());
+    mirrorPoolUsed_ = saved_.mirrorPoolUsed;
+    CopyFront(saved_.mirrorPool, mirrorPool_, mirrorPoolUsed_);
+}
+
+void UnownedAreaIndex::CheckAllCells() { toCheck_.fill(~uint64_t{0}); }
+
+void UnownedAreaIndex::CheckCell(int x, int y)
+{
+    const int index = CellIndexOf(x, y);
+    toCheck_[index / 64] |= uint64_t{1} << (index % 64);
+}
+
 
 void UnownedAreaIndex::MarkStale(int x, int y)
 {
-    if (IsInsideFrame(x, y) && labelEpoch_[x][y] == epoch_)
-        stale_[areaOf_[x][y]] = true;
+    if (!IsInsideFrame(x, y) || labelEpoch_[x][y] != epoch_)
+        return;
+    const int area = areaOf_[x][y];
+    if (stale_[area])
+        return;
+    stale_[area] = true;
+    const int first = cellsStart_[area];
+    for (int i = first; i < first + areaSize_[area]; ++i)
+        CheckCell(cellPool_[i].x, cellPool_[i].y);
 }
 
-void UnownedAreaIndex::CellClaimed(int x, int y) { MarkStale(x, y); }
+void UnownedAreaIndex::KeepWitness(int x, int y, const Border& witness)
+{
+    const int mirror = CellIndexOf(2 * witness.dotX - x, 2 * witness.dotY - y);
+    mirrorPool_[mirrorPoolUsed_++] = {CellIndexOf(x, y), mirrorHead_[mirror]};
+    mirrorHead_[mirror] = mirrorPoolUsed_ - 1;
+}
+
+// The cells whose witness lost its free mirror with this claim.
+void UnownedAreaIndex::CheckCellsMirroredAt(int x, int y)
+{
+    const int mirror = CellIndexOf(x, y);
+    for (int entry = mirrorHead_[mirror]; entry != NO_ENTRY; entry = mirrorPool_[entry].next) {
+        const int cell = mirrorPool_[entry].cell;
+        toCheck_[cell / 64] |= uint64_t{1} << (cell % 64);
+    }
+    mirrorHead_[mirror] = NO_ENTRY;
+}
+
+void UnownedAreaIndex::CellClaimed(int x, int y)
+{
+    MarkStale(x, y);
+    if (IsInsideFrame(x, y))
+        CheckCellsMirroredAt(x, y);
+}
 
 // An edge beside an unowned cell may have cut a region off its area.
 void UnownedAreaIndex::EdgeDecided(int ex, int ey)
@@ -71,7 +202,8 @@ int UnownedAreaIndex::Label(int x, int y)
 {
     // Each area lists a region at most once per side of its cells.
     const int cells = board.boardWidth * board.boardHeight;
-    if (areaCount_ >= MAX_CELLS || poolUsed_ + 4 * cells > POOL_SIZE)
+    if (areaCount_ >= MAX_CELLS || poolUsed_ + 4 * cells > POOL_SIZE || cellPoolUsed_ + cells > POOL_SIZE
+        || mirrorPoolUsed_ + 2 * cells > POOL_SIZE)
         Forget();
     const int area = areaCount_++;
     ++labelNumber_;
@@ -80,12 +212,14 @@ int UnownedAreaIndex::Label(int x, int y)
     borderStart_[area] = poolUsed_;
     borderCount_[area] = 0;
     stale_[area] = false;
+    cellsStart_[area] = cellPoolUsed_;
 
     int stackSize = 0;
     auto enter = [&](int cx, int cy) {
         areaOf_[cx][cy] = area;
         labelEpoch_[cx][cy] = epoch_;
         stack_[stackSize++] = {cx, cy};
+        cellPool_[cellPoolUsed_++] = {cx, cy};
     };
     enter(x, y);
     while (stackSize > 0) {
@@ -152,9 +286,12 @@ ReachTally UnownedAreaIndex::Count(int x, int y, int stopAt, VisitGrid& visited,
         tally.count = 2;
         tally.first = {pool_[witnessFirst_[x][y]].region, pool_[witnessFirst_[x][y]].colour};
         tally.second = {pool_[witnessSecond_[x][y]].region, pool_[witnessSecond_[x][y]].colour};
+        tally.watched = true;
         return tally;
     }
     const int first = borderStart_[area];
+    int firstAt = 0;
+    int secondAt = 0;
     for (int i = first; i < first + borderCount_[area] && tally.count < stopAt; ++i) {
         const Border& border = pool_[i];
         if (!MirrorFree(border, x, y))
@@ -162,14 +299,22 @@ ReachTally UnownedAreaIndex::Count(int x, int y, int stopAt, VisitGrid& visited,
         const ReacherEntry entry{border.region, border.colour};
         if (tally.count == 0) {
             tally.first = entry;
-            witnessFirst_[x][y] = i;
+            firstAt = i;
         } else if (tally.count == 1) {
             tally.second = entry;
-            witnessSecond_[x][y] = i;
+            secondAt = i;
         }
         ++tally.count;
     }
-    if (twoWillDo && tally.count == 2)
+    // The witnesses are kept together with the label they hold for, so that
+    // a pair is always two different regions of that area.
+    if (twoWillDo && tally.count == 2 && mirrorPoolUsed_ + 2 <= POOL_SIZE) {
         witnessLabel_[x][y] = areaLabel_[area];
+        witnessFirst_[x][y] = firstAt;
+        witnessSecond_[x][y] = secondAt;
+        KeepWitness(x, y, pool_[firstAt]);
+        KeepWitness(x, y, pool_[secondAt]);
+        tally.watched = true;
+    }
     return tally;
 }

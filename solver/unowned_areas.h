@@ -16,9 +16,18 @@
 // cell also remembers the two regions that last proved it open to more than
 // one owner; while its area keeps its label and both mirrors stay free, they
 // still do.
+//
+// The pass also need not look again at a cell it found open to two or more
+// owners until something could have cut that down: its area changed (a
+// claim in it, or an edge beside it decided) or a cell that mirrors it
+// through an open dot was claimed. A region's dot closes only after every
+// edge beside its cells is decided, so a closed dot always comes with a
+// change of each area it bordered. Such cells are kept in a set that the
+// pass walks in scan order.
 #pragma once
 
 #include <array>
+#include <bit>
 
 #include "solver/solve_index.h"
 
@@ -27,6 +36,8 @@ struct ReachTally {
     ReacherEntry first;
     ReacherEntry second;
     bool flooded = false;  // the count came from a flood that filled the list
+    // Two or more, with witnesses kept that tell when that may change.
+    bool watched = false;
 };
 
 class UnownedAreaIndex {
@@ -34,6 +45,11 @@ public:
     // Drops every label; call whenever the lattice may have changed other
     // than through claims reported to Claiming.
     void Forget();
+
+    // Keep and bring back the labels with the lattice snapshot, so that a
+    // trial starts from areas already labelled and cells already checked.
+    void Save();
+    void Restore();
 
     // Reports of the solver's operations: a claimed cell, an edge decided.
     void CellClaimed(int x, int y);
@@ -43,6 +59,23 @@ public:
     // `stopAt`. An area too large for the shortcut is flooded with `visited`
     // and `list`.
     ReachTally Count(int x, int y, int stopAt, VisitGrid& visited, ReacherList& list);
+
+    // The cells that may have fewer than two owners now: the first cell
+    // index from `from` on, in scan order, that is in the set, or -1.
+    int NextCellToCheck(int from) const
+    {
+        int word = from / 64;
+        if (word >= CHECK_WORDS)
+            return -1;
+        uint64_t bits = toCheck_[word] & (~uint64_t{0} << (from % 64));
+        while (bits == 0) {
+            if (++word >= CHECK_WORDS)
+                return -1;
+            bits = toCheck_[word];
+        }
+        return word * 64 + std::countr_zero(bits);
+    }
+    void CellChecked(int index) { toCheck_[index / 64] &= ~(uint64_t{1} << (index % 64)); }
 
 private:
     struct Border {
@@ -65,6 +98,10 @@ private:
     void MarkStale(int x, int y);
     void AddBorder(int area, const LatticeNode& neighbour);
     void PutCentralDotsFirst(int area);
+    void CheckAllCells();
+    void CheckCell(int x, int y);
+    void KeepWitness(int x, int y, const Border& witness);
+    void CheckCellsMirroredAt(int x, int y);
 
     VisitGrid areaOf_{};
     VisitGrid labelEpoch_{};
@@ -80,6 +117,53 @@ private:
     std::array<int32_t, MAX_REGIONS + 1> regionSeenBy_{};
     int32_t labelNumber_ = 0;
     std::array<GridPos, MAX_CELLS> stack_{};
+    // The cells of each area as labelled, so that a change can put them all
+    // back in the set.
+    std::array<int32_t, MAX_CELLS> cellsStart_{};
+    std::array<GridPos, POOL_SIZE> cellPool_{};
+    int cellPoolUsed_ = 0;
+    // One bit per cell index (see CellIndexOf), so that index order is scan
+    // order.
+    static constexpr int CHECK_WORDS = (LATTICE_DIM / 2) * (LATTICE_DIM / 2) / 64 + 1;
+    std::array<uint64_t, CHECK_WORDS> toCheck_{};
+    // For each cell, by cell index, the cells whose witnesses mirror onto it:
+    // a chain of entries from mirrorHead_ (-1 ends it). Entries are only ever
+    // added, so a chain may name a cell that has found other witnesses since;
+    // checking it once more does no harm.
+    static constexpr int CELL_INDICES = CHECK_WORDS * 64;
+    static constexpr int NO_ENTRY = -1;
+    struct MirrorEntry {
+        int32_t cell;
+        int32_t next;
+    };
+    std::array<int32_t, CELL_INDICES> mirrorHead_{};
+    std::array<MirrorEntry, POOL_SIZE> mirrorPool_{};
+    int mirrorPoolUsed_ = 0;
+
+    // What Save keeps: the labels, the set and the chains, not the
+    // witnesses (a label number is never given twice, so a witness found
+    // after a save no longer matches its area once restored).
+    struct Saved {
+        int32_t epoch = 0;
+        int areaCount = 0;
+        int poolUsed = 0;
+        int cellPoolUsed = 0;
+        std::array<int32_t, MAX_CELLS> areaSize{};
+        std::array<int32_t, MAX_CELLS> borderStart{};
+        std::array<int32_t, MAX_CELLS> borderCount{};
+        std::array<bool, MAX_CELLS> stale{};
+        std::array<int32_t, MAX_CELLS> areaLabel{};
+        std::array<int32_t, MAX_CELLS> cellsStart{};
+        std::array<Border, POOL_SIZE> pool{};
+        std::array<GridPos, POOL_SIZE> cellPool{};
+        VisitGrid areaOf{};
+        VisitGrid labelEpoch{};
+        std::array<uint64_t, CHECK_WORDS> toCheck{};
+        std::array<int32_t, CELL_INDICES> mirrorHead{};
+        std::array<MirrorEntry, POOL_SIZE> mirrorPool{};
+        int mirrorPoolUsed = 0;
+    };
+    static Saved saved_;
     // Per cell: the label of its area when its witnesses were found, and the
     // witnesses' places in the pool.
     VisitGrid witnessLabel_{};

@@ -61,18 +61,24 @@ void UnownedReachPass()
 {
     if (!solveIndexInStep)
         reachAreas.Forget();
-    for (int x = 2; x <= 2 * board.boardWidth; x += 2) {
-        for (int y = 2; y <= 2 * board.boardHeight; y += 2) {
-            if (board.lattice[x][y].state != NODE_EMPTY)
-                continue;
-            const ReachTally tally = reachAreas.Count(x, y, 2, unownedVisited, reacherList);
-            if (tally.count == 0) {
-                board.statusCode = STATUS_INVALID;
-                return;
-            }
-            if (tally.count == 1) {
-                ClaimMirrored(x, y, tally.first.colour, tally.first.region);
-            }
+    // Cells left out of the walk still have two owners or more, so the walk
+    // acts on the same cells in the same order as one over the whole board.
+    for (int index = reachAreas.NextCellToCheck(0); index >= 0; index = reachAreas.NextCellToCheck(index + 1)) {
+        const GridPos cell = CellOfIndex(index);
+        if (!IsInsideFrame(cell.x, cell.y) || board.lattice[cell.x][cell.y].state != NODE_EMPTY) {
+            reachAreas.CellChecked(index);
+            continue;
         }
+        const ReachTally tally = reachAreas.Count(cell.x, cell.y, 2, unownedVisited, reacherList);
+        if (tally.count == 0) {
+            board.statusCode = STATUS_INVALID;
+            return;
+        }
+        // A cell without kept witnesses (as in a flooded area) is looked at
+        // every time.
+        if (tally.watched)
+            reachAreas.CellChecked(index);
+        if (tally.count == 1)
+            ClaimMirrored(cell.x, cell.y, tally.first.colour, tally.first.region);
     }
 }
