@@ -257,11 +257,18 @@ bool TakeRegionChange(int region)
 
 namespace {
 
+std::array<uint8_t, MAX_REGIONS + 1> savedRegionChanged{};
+bool savedChainsValid = false;
+std::array<int32_t, MAX_REGIONS + 1> savedChainHead;
+std::array<int32_t, PIECE_CELLS> savedChainNext;
+
 // Only the cells of the board are copied: their indices stay below the one
 // past the last cell.
+size_t BoardCellIndexEnd() { return static_cast<size_t>(CellIndex(2 * board.boardWidth, 2 * board.boardHeight) + 1); }
+
 void CopyPieces(const Pieces& from, Pieces& to)
 {
-    const size_t cells = static_cast<size_t>(CellIndex(2 * board.boardWidth, 2 * board.boardHeight) + 1);
+    const size_t cells = BoardCellIndexEnd();
     for (auto member : {&Pieces::link, &Pieces::size, &Pieces::first, &Pieces::dotlessAt})
         std::copy_n((from.*member).begin(), cells, (to.*member).begin());
     std::copy_n(from.dotless.begin(), from.dotlessCount, to.dotless.begin());
@@ -273,17 +280,36 @@ void CopyPieces(const Pieces& from, Pieces& to)
 void SaveSolveIndex()
 {
     CopyPieces(pieces, savedPieces);
-    if (solveIndexInStep)
-        reachAreas.Save();
+    if (!solveIndexInStep)
+        return;
+    // Within a solve the rest is kept too: a trial that starts from the
+    // regions still to propagate and the chains as they were need not walk
+    // every region and cell again.
+    const int regions = std::min(regionDots.count, MAX_REGIONS) + 1;
+    std::copy_n(regionChanged.begin(), regions, savedRegionChanged.begin());
+    savedChainsValid = chainsValid;
+    if (chainsValid) {
+        std::copy_n(chainHead.begin(), regions, savedChainHead.begin());
+        std::copy_n(chainNext.begin(), BoardCellIndexEnd(), savedChainNext.begin());
+    }
+    reachAreas.Save();
 }
 
 void RestoreSolveIndex()
 {
     CopyPieces(savedPieces, pieces);
-    chainsValid = false;
-    MarkAllRegionsChanged();
-    if (solveIndexInStep)
-        reachAreas.Restore();
-    else
+    if (!solveIndexInStep) {
+        chainsValid = false;
+        MarkAllRegionsChanged();
         reachAreas.Forget();
+        return;
+    }
+    const int regions = std::min(regionDots.count, MAX_REGIONS) + 1;
+    std::copy_n(savedRegionChanged.begin(), regions, regionChanged.begin());
+    chainsValid = savedChainsValid;
+    if (chainsValid) {
+        std::copy_n(savedChainHead.begin(), regions, chainHead.begin());
+        std::copy_n(savedChainNext.begin(), BoardCellIndexEnd(), chainNext.begin());
+    }
+    reachAreas.Restore();
 }
