@@ -93,10 +93,11 @@ void PropagateAll()
         return;
     }
     // A region around which nothing changed since its last propagation
-    // would decide nothing and stay as open as it is.
-    for (int region = 1; region <= regionDots.count; ++region) {
+    // would decide nothing and stay as open as it is. A closed dot stays
+    // closed until a restore, which brings back the changes as saved.
+    for (int region = TakeNextChangedRegion(1); region != 0; region = TakeNextChangedRegion(region + 1)) {
         const GridPos dot = regionDots.dot[region];
-        if (IsOpenDot(board.lattice[dot.x][dot.y].dot) && TakeRegionChange(region))
+        if (IsOpenDot(board.lattice[dot.x][dot.y].dot))
             PropagateChainedRegion(dot.x, dot.y, region);
     }
 }

@@ -1,6 +1,7 @@
 #include "solver/solve_index.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "solver/unowned_areas.h"
 
@@ -34,7 +35,11 @@ bool delayingJoins = false;
 std::array<GridPos, PIECE_CELLS> delayedJoins;
 int delayedJoinCount = 0;
 
-std::array<uint8_t, MAX_REGIONS + 1> regionChanged{};
+// One bit per region id, so that the changed ones are found word by word.
+constexpr int REGION_WORDS = MAX_REGIONS / 64 + 1;
+std::array<uint64_t, REGION_WORDS> regionChanged{};
+
+int RegionWordsInUse() { return std::min(regionDots.count, MAX_REGIONS) / 64 + 1; }
 
 // Chains of region cells by cell index, which grows in scan order; -1 ends
 // a chain. Rebuilt when first needed after a seeding or a restore.
@@ -152,7 +157,7 @@ void MarkOwnerChanged(int x, int y)
 {
     const int owner = board.lattice[x][y].owner;
     if (owner > 0 && owner <= MAX_REGIONS)
-        regionChanged[owner] = 1;
+        regionChanged[owner / 64] |= uint64_t{1} << (owner % 64);
 }
 
 } // namespace
@@ -243,21 +248,30 @@ void MarkCellClaimed(int x, int y)
     MarkOwnerChanged(x + 2, y);
 }
 
-void MarkAllRegionsChanged()
-{
-    std::fill(regionChanged.begin(), regionChanged.begin() + std::min(regionDots.count, MAX_REGIONS) + 1, 1);
-}
+void MarkAllRegionsChanged() { std::fill_n(regionChanged.begin(), RegionWordsInUse(), ~uint64_t{0}); }
 
-bool TakeRegionChange(int region)
+int TakeNextChangedRegion(int from)
 {
-    const bool changed = regionChanged[region] != 0;
-    regionChanged[region] = 0;
-    return changed;
+    const int last = std::min(regionDots.count, MAX_REGIONS);
+    if (from > last)
+        return 0;
+    int word = from / 64;
+    uint64_t bits = regionChanged[word] & (~uint64_t{0} << (from % 64));
+    while (bits == 0) {
+        if (++word > last / 64)
+            return 0;
+        bits = regionChanged[word];
+    }
+    const int region = word * 64 + std::countr_zero(bits);
+    if (region > last)
+        return 0;
+    regionChanged[word] &= ~(uint64_t{1} << (region % 64));
+    return region;
 }
 
 namespace {
 
-std::array<uint8_t, MAX_REGIONS + 1> savedRegionChanged{};
+std::array<uint64_t, REGION_WORDS> savedRegionChanged{};
 bool savedChainsValid = false;
 std::array<int32_t, MAX_REGIONS + 1> savedChainHead;
 std::array<int32_t, PIECE_CELLS> savedChainNext;
@@ -286,7 +300,7 @@ void SaveSolveIndex()
     // regions still to propagate and the chains as they were need not walk
     // every region and cell again.
     const int regions = std::min(regionDots.count, MAX_REGIONS) + 1;
-    std::copy_n(regionChanged.begin(), regions, savedRegionChanged.begin());
+    std::copy_n(regionChanged.begin(), RegionWordsInUse(), savedRegionChanged.begin());
     savedChainsValid = chainsValid;
     if (chainsValid) {
         std::copy_n(chainHead.begin(), regions, savedChainHead.begin());
@@ -305,7 +319,7 @@ void RestoreSolveIndex()
         return;
     }
     const int regions = std::min(regionDots.count, MAX_REGIONS) + 1;
-    std::copy_n(savedRegionChanged.begin(), regions, regionChanged.begin());
+    std::copy_n(savedRegionChanged.begin(), RegionWordsInUse(), regionChanged.begin());
     chainsValid = savedChainsValid;
     if (chainsValid) {
         std::copy_n(savedChainHead.begin(), regions, chainHead.begin());

@@ -92,8 +92,10 @@ void MarkEdgeChanged(int ex, int ey);
 // A cell was claimed: its region and the regions beside it changed.
 void MarkCellClaimed(int x, int y);
 void MarkAllRegionsChanged();
-// Whether the region changed since TakeRegionChange last returned true.
-bool TakeRegionChange(int region);
+// The first region from `from` on that changed since it was last taken, now
+// taken; 0 when there is none. Taking them in this order is taking them in
+// scan order.
+int TakeNextChangedRegion(int from);
 
 // ---- Snapshot --------------------------------------------------------------
 
