@@ -107,7 +107,14 @@ void UnownedAreaIndex::Restore()
     CopyFront(saved_.mirrorPool, mirrorPool_, mirrorPoolUsed_);
 }
 
-void UnownedAreaIndex::CheckAllCells() { toCheck_.fill(~uint64_t{0}); }
+// Only the board's cells, so that the pass walks no index off the board.
+void UnownedAreaIndex::CheckAllCells()
+{
+    toCheck_.fill(0);
+    for (int x = 2; x <= 2 * board.boardWidth; x += 2)
+        for (int y = 2; y <= 2 * board.boardHeight; y += 2)
+            CheckCell(x, y);
+}
 
 void UnownedAreaIndex::CheckCell(int x, int y)
 {
