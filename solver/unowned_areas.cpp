@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <cstring>
 
 #include "solver/branch_flood.h"
 #include "solver/solver.h"
@@ -21,12 +22,13 @@ void CopyFront(const Array& from, Array& to, int count)
 // One past the index of the board's last cell.
 int BoardIndexEnd() { return CellIndexOf(2 * board.boardWidth, 2 * board.boardHeight) + 1; }
 
-// Only the cells of the board are ever labelled.
+// Only the cells of the board are ever labelled; a whole run of a column,
+// edges between the cells included, copies faster than cell by cell.
 void CopyCells(const VisitGrid& from, VisitGrid& to)
 {
+    const size_t run = sizeof(int32_t) * static_cast<size_t>(2 * board.boardHeight - 1);
     for (int x = 2; x <= 2 * board.boardWidth; x += 2)
-        for (int y = 2; y <= 2 * board.boardHeight; y += 2)
-            to[x][y] = from[x][y];
+        std::memcpy(&to[x][2], &from[x][2], run);
 }
 
 } // namespace
