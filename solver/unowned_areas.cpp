@@ -261,12 +261,14 @@ void UnownedAreaIndex::PutCentralDotsFirst(int area)
         [](const Border& a, const Border& b) { return a.offCentre < b.offCentre; });
 }
 
+// The dot need not be read again: a listed region's dot was open when the
+// area was labelled, and it closes only once the edge it borders the area
+// by is decided, which makes the label stale.
 bool UnownedAreaIndex::MirrorFree(const Border& border, int x, int y) const
 {
     const int mx = 2 * border.dotX - x;
     const int my = 2 * border.dotY - y;
-    return IsInsideFrame(mx, my) && board.lattice[mx][my].state == NODE_EMPTY
-        && IsOpenDot(board.lattice[border.dotX][border.dotY].dot);
+    return IsInsideFrame(mx, my) && board.lattice[mx][my].state == NODE_EMPTY;
 }
 
 bool UnownedAreaIndex::WitnessesHold(int x, int y, int area) const
