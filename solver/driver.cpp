@@ -3,6 +3,7 @@
 #include "solver/solve_index.h"
 #include "solver/solver.h"
 #include "solver/unowned_areas.h"
+#include "solver/written_nodes.h"
 
 namespace {
 
@@ -81,8 +82,14 @@ void SnapshotLattice(int mode)
         CopyInterior(board.lattice, board.latticeSnapshot);
         board.openCellCountSnapshot = board.openCellCount;
         SaveSolveIndex();
+        // Outside a solve the lattice may change by other hands.
+        if (solveIndexInStep)
+            StartNotingWrites();
+        else
+            StopNotingWrites();
     } else if (mode == SNAPSHOT_RESTORE) {
-        CopyInterior(board.latticeSnapshot, board.lattice);
+        if (!solveIndexInStep || !CopyBackWrittenNodes(board.latticeSnapshot, board.lattice))
+            CopyInterior(board.latticeSnapshot, board.lattice);
         board.openCellCount = board.openCellCountSnapshot;
         RestoreSolveIndex();
     }
@@ -151,6 +158,7 @@ void TrialStep()
 
 void RunAutoSolve()
 {
+    StopNotingWrites();
     SeedRegions();
     // Two dots that share a cell leave two dot nodes with one region id;
     // no pass can work on such a lattice.
@@ -159,4 +167,5 @@ void RunAutoSolve()
     solveIndexInStep = true;
     SolveSeededBoard();
     solveIndexInStep = false;
+    StopNotingWrites();
 }

@@ -2,6 +2,7 @@
 
 #include "solver/solve_index.h"
 #include "solver/solver.h"
+#include "solver/written_nodes.h"
 
 namespace {
 
@@ -37,7 +38,11 @@ bool PropagateCell(int i, int j, int dx, int dy, int region)
     return undecided;
 }
 
-void CloseDot(int dx, int dy) { board.lattice[dx][dy].dot += DOT_CLOSED; }
+void CloseDot(int dx, int dy)
+{
+    board.lattice[dx][dy].dot += DOT_CLOSED;
+    NoteNodeWritten(dx, dy);
+}
 
 void PropagateChainedRegion(int dx, int dy, int region)
 {

@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "solver/unowned_areas.h"
+#include "solver/written_nodes.h"
 
 RegionDotTable regionDots;
 bool solveIndexInStep = false;
@@ -227,6 +228,7 @@ int FirstRegionCellIndex(int region) { return chainHead[region]; }
 
 void MarkEdgeChanged(int ex, int ey)
 {
+    NoteNodeWritten(ex, ey);
     reachAreas.EdgeDecided(ex, ey);
     // The cells on either side lie one step away across the edge.
     if (ex % 2 == 0) {
@@ -240,6 +242,7 @@ void MarkEdgeChanged(int ex, int ey)
 
 void MarkCellClaimed(int x, int y)
 {
+    NoteNodeWritten(x, y);
     reachAreas.CellClaimed(x, y);
     MarkOwnerChanged(x, y);
     MarkOwnerChanged(x, y - 2);
