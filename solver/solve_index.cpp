@@ -292,6 +292,28 @@ void CopyPieces(const Pieces& from, Pieces& to)
     to.dotlessCount = from.dotlessCount;
 }
 
+// Within a solve the changed regions and the chains are kept too: a trial
+// that starts from them as they were need not walk every region and cell
+// again.
+void CopyChangesAndChains(bool saving)
+{
+    auto copy = [saving](auto& live, auto& saved, size_t count) {
+        if (saving)
+            std::copy_n(live.begin(), count, saved.begin());
+        else
+            std::copy_n(saved.begin(), count, live.begin());
+    };
+    copy(regionChanged, savedRegionChanged, RegionWordsInUse());
+    if (saving)
+        savedChainsValid = chainsValid;
+    else
+        chainsValid = savedChainsValid;
+    if (chainsValid) {
+        copy(chainHead, savedChainHead, std::min(regionDots.count, MAX_REGIONS) + 1);
+        copy(chainNext, savedChainNext, BoardCellIndexEnd());
+    }
+}
+
 } // namespace
 
 void SaveSolveIndex()
@@ -299,16 +321,7 @@ void SaveSolveIndex()
     CopyPieces(pieces, savedPieces);
     if (!solveIndexInStep)
         return;
-    // Within a solve the rest is kept too: a trial that starts from the
-    // regions still to propagate and the chains as they were need not walk
-    // every region and cell again.
-    const int regions = std::min(regionDots.count, MAX_REGIONS) + 1;
-    std::copy_n(regionChanged.begin(), RegionWordsInUse(), savedRegionChanged.begin());
-    savedChainsValid = chainsValid;
-    if (chainsValid) {
-        std::copy_n(chainHead.begin(), regions, savedChainHead.begin());
-        std::copy_n(chainNext.begin(), BoardCellIndexEnd(), savedChainNext.begin());
-    }
+    CopyChangesAndChains(true);
     reachAreas.Save();
 }
 
@@ -321,12 +334,6 @@ void RestoreSolveIndex()
         reachAreas.Forget();
         return;
     }
-    const int regions = std::min(regionDots.count, MAX_REGIONS) + 1;
-    std::copy_n(savedRegionChanged.begin(), RegionWordsInUse(), regionChanged.begin());
-    chainsValid = savedChainsValid;
-    if (chainsValid) {
-        std::copy_n(savedChainHead.begin(), regions, chainHead.begin());
-        std::copy_n(savedChainNext.begin(), BoardCellIndexEnd(), chainNext.begin());
-    }
+    CopyChangesAndChains(false);
     reachAreas.Restore();
 }

@@ -13,12 +13,6 @@ UnownedAreaIndex::Saved UnownedAreaIndex::saved_;
 
 namespace {
 
-template <typename Array>
-void CopyFront(const Array& from, Array& to, int count)
-{
-    std::copy_n(from.begin(), count, to.begin());
-}
-
 // One past the index of the board's last cell.
 int BoardIndexEnd() { return CellIndexOf(2 * board.boardWidth, 2 * board.boardHeight) + 1; }
 
@@ -45,7 +39,6 @@ void UnownedAreaIndex::Forget()
     CheckAllCells();
 }
 
-
 void UnownedAreaIndex::Save()
 {
     // Labelling every area afresh keeps the copy as small as the board's
@@ -66,47 +59,50 @@ void UnownedAreaIndex::Save()
         }
     }
     toCheck_ = toCheck;
-
-    saved_.epoch = epoch_;
-    saved_.areaCount = areaCount_;
-    saved_.poolUsed = poolUsed_;
-    saved_.cellPoolUsed = cellPoolUsed_;
-    CopyFront(areaSize_, saved_.areaSize, areaCount_);
-    CopyFront(borderStart_, saved_.borderStart, areaCount_);
-    CopyFront(borderCount_, saved_.borderCount, areaCount_);
-    CopyFront(stale_, saved_.stale, areaCount_);
-    CopyFront(areaLabel_, saved_.areaLabel, areaCount_);
-    CopyFront(cellsStart_, saved_.cellsStart, areaCount_);
-    CopyFront(pool_, saved_.pool, poolUsed_);
-    CopyFront(cellPool_, saved_.cellPool, cellPoolUsed_);
-    CopyCells(areaOf_, saved_.areaOf);
-    CopyCells(labelEpoch_, saved_.labelEpoch);
-    saved_.toCheck = toCheck_;
-    CopyFront(mirrorHead_, saved_.mirrorHead, BoardIndexEnd());
-    saved_.mirrorPoolUsed = mirrorPoolUsed_;
-    CopyFront(mirrorPool_, saved_.mirrorPool, mirrorPoolUsed_);
+    CopyLabels(true);
 }
 
-void UnownedAreaIndex::Restore()
+void UnownedAreaIndex::Restore() { CopyLabels(false); }
+
+void UnownedAreaIndex::CopyLabels(bool saving)
 {
-    epoch_ = saved_.epoch;
-    areaCount_ = saved_.areaCount;
-    poolUsed_ = saved_.poolUsed;
-    cellPoolUsed_ = saved_.cellPoolUsed;
-    CopyFront(saved_.areaSize, areaSize_, areaCount_);
-    CopyFront(saved_.borderStart, borderStart_, areaCount_);
-    CopyFront(saved_.borderCount, borderCount_, areaCount_);
-    CopyFront(saved_.stale, stale_, areaCount_);
-    CopyFront(saved_.areaLabel, areaLabel_, areaCount_);
-    CopyFront(saved_.cellsStart, cellsStart_, areaCount_);
-    CopyFront(saved_.pool, pool_, poolUsed_);
-    CopyFront(saved_.cellPool, cellPool_, cellPoolUsed_);
-    CopyCells(saved_.areaOf, areaOf_);
-    CopyCells(saved_.labelEpoch, labelEpoch_);
-    toCheck_ = saved_.toCheck;
-    CopyFront(saved_.mirrorHead, mirrorHead_, BoardIndexEnd());
-    mirrorPoolUsed_ = saved_.mirrorPoolUsed;
-    CopyFront(saved_.mirrorPool, mirrorPool_, mirrorPoolUsed_);
+    auto copy = [saving](auto& live, auto& saved, int count) {
+        if (saving)
+            std::copy_n(live.begin(), count, saved.begin());
+        else
+            std::copy_n(saved.begin(), count, live.begin());
+    };
+    auto copyValue = [saving](auto& live, auto& saved) {
+        if (saving)
+            saved = live;
+        else
+            live = saved;
+    };
+    auto copyCells = [saving](VisitGrid& live, VisitGrid& saved) {
+        if (saving)
+            CopyCells(live, saved);
+        else
+            CopyCells(saved, live);
+    };
+    // The counts first: they size the copies below.
+    copyValue(epoch_, saved_.epoch);
+    copyValue(areaCount_, saved_.areaCount);
+    copyValue(poolUsed_, saved_.poolUsed);
+    copyValue(cellPoolUsed_, saved_.cellPoolUsed);
+    copyValue(mirrorPoolUsed_, saved_.mirrorPoolUsed);
+    copyValue(toCheck_, saved_.toCheck);
+    copy(areaSize_, saved_.areaSize, areaCount_);
+    copy(borderStart_, saved_.borderStart, areaCount_);
+    copy(borderCount_, saved_.borderCount, areaCount_);
+    copy(stale_, saved_.stale, areaCount_);
+    copy(areaLabel_, saved_.areaLabel, areaCount_);
+    copy(cellsStart_, saved_.cellsStart, areaCount_);
+    copy(pool_, saved_.pool, poolUsed_);
+    copy(cellPool_, saved_.cellPool, cellPoolUsed_);
+    copy(mirrorHead_, saved_.mirrorHead, BoardIndexEnd());
+    copy(mirrorPool_, saved_.mirrorPool, mirrorPoolUsed_);
+    copyCells(areaOf_, saved_.areaOf);
+    copyCells(labelEpoch_, saved_.labelEpoch);
 }
 
 // Only the board's cells, so that the pass walks no index off the board.

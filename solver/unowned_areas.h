@@ -99,6 +99,7 @@ private:
     void AddBorder(int area, const LatticeNode& neighbour);
     void PutCentralDotsFirst(int area);
     void CheckAllCells();
+    void CopyLabels(bool saving);
     void CheckCell(int x, int y);
     void KeepWitness(int x, int y, const Border& witness);
     void CheckCellsMirroredAt(int x, int y);
