@@ -10,20 +10,21 @@
 // which needs an area of more than 1496 cells; such areas are flooded.
 //
 // Within a solve the labels of the unowned-reach pass outlive the pass: the
-// solver's own operations report every claim, every decided edge and every
-// closed dot, and each of these drops the labels it may have made wrong
-// (a closed dot is simply passed over wherever it is listed). A
-// cell also remembers the two regions that last proved it open to more than
-// one owner; while its area keeps its label and both mirrors stay free, they
+// solver's own operations report every claim and every decided edge, and
+// each of these drops the labels it may have made wrong. A region's dot
+// closes only after every edge beside its cells is decided, and the edge by
+// which it bordered an area is beside a cell of that area, so a listed
+// region's dot is open for as long as the area keeps its label. A cell also
+// remembers the two regions that last proved it open to more than one
+// owner; while its area keeps its label and both mirrors stay free, they
 // still do.
 //
 // The pass also need not look again at a cell it found open to two or more
 // owners until something could have cut that down: its area changed (a
-// claim in it, or an edge beside it decided) or a cell that mirrors it
-// through an open dot was claimed. A region's dot closes only after every
-// edge beside its cells is decided, so a closed dot always comes with a
-// change of each area it bordered. Such cells are kept in a set that the
-// pass walks in scan order.
+// claim in it, or an edge beside it decided; this covers a closing dot) or
+// the mirror of the cell through one of its two regions' dots was claimed.
+// Such cells are kept in a set that the pass walks in scan order, and the
+// set and the labels are saved and restored with the lattice snapshot.
 #pragma once
 
 #include <array>
