@@ -12,11 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string TempPath(const std::string& name)
-{
-    return (fs::path(testing::TempDir()) / (std::to_string(::getpid()) + "-" + name)).string();
-}
-
 TEST(CliInfo, ShowsTheHeaderAndTheBoard)
 {
     StartBoard(10, 10);

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 #include "io/puzzle_file.h"
 #include "support/board_fixture.h"
@@ -14,11 +13,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string TempPath(const std::string& name)
-{
-    return (fs::path(testing::TempDir()) / (std::to_string(::getpid()) + "-render-" + name)).string();
-}
 
 // A saved 8 x 6 puzzle with a shaded cell, as a file on disk.
 std::string SavedPuzzle()

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <regex>
-#include <unistd.h>
 
 #include "io/puzzle_file.h"
 #include "support/board_fixture.h"
@@ -11,11 +10,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string TempPath(const std::string& name)
-{
-    return (fs::path(testing::TempDir()) / (std::to_string(::getpid()) + "-" + name)).string();
-}
 
 BoardState ReadBack(const std::string& path)
 {

@@ -1,6 +1,10 @@
 // Runs a korvel-cli subcommand in-process and captures what it prints.
 #pragma once
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -17,4 +21,10 @@ inline CliRun RunCli(int (*command)(const CliArgs&, std::ostream&, std::ostream&
     std::ostringstream out, err;
     const int status = command(args, out, err);
     return {status, out.str(), err.str()};
+}
+
+// A file name in the test's temporary folder, unique to this process.
+inline std::string TempPath(const std::string& name)
+{
+    return (std::filesystem::path(testing::TempDir()) / (std::to_string(::getpid()) + "-" + name)).string();
 }
