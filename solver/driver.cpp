@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "solver/solve_index.h"
+#include "solver/passes.h"
 #include "solver/solver.h"
 #include "solver/unowned_areas.h"
 #include "solver/written_nodes.h"

@@ -1,7 +1,7 @@
 #include <array>
 
 #include "solver/solve_index.h"
-#include "solver/solver.h"
+#include "solver/passes.h"
 #include "solver/written_nodes.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "solver/branch_flood.h"
 #include "solver/solve_index.h"
-#include "solver/solver.h"
+#include "solver/passes.h"
 
 namespace {
 

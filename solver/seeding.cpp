@@ -1,5 +1,5 @@
 #include "solver/solve_index.h"
-#include "solver/solver.h"
+#include "solver/passes.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "solver/branch_flood.h"
-#include "solver/solver.h"
+#include "solver/passes.h"
 
 UnownedAreaIndex reachAreas;
 UnownedAreaIndex::Saved UnownedAreaIndex::saved_;

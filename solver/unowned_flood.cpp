@@ -1,5 +1,5 @@
 #include "solver/branch_flood.h"
-#include "solver/solver.h"
+#include "solver/passes.h"
 #include "solver/unowned_areas.h"
 
 namespace {

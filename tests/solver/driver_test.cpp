@@ -2,6 +2,7 @@
 
 #include "division_check.h"
 #include "interaction/interaction.h"
+#include "solver/passes.h"
 #include "solver/solver.h"
 #include "solver_fixture.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "solver/solver.h"
+#include "solver/passes.h"
 #include "solver_fixture.h"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "division_check.h"
 #include "solver/puzzle_generator.h"
+#include "solver/passes.h"
 #include "solver/solver.h"
 #include "solver_fixture.h"
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "solver/solver.h"
+#include "solver/passes.h"
 #include "solver_fixture.h"
 
 namespace {
