@@ -7,12 +7,26 @@
 
 #include <QGuiApplication>
 
+#include <cstdlib>
+
 namespace {
 
 const char* const REGENERATE = "regenerate with: korvel-spritegen res";
 
-// Same size and pixels; otherwise names the first differing pixel.
-::testing::AssertionResult SamePixels(const QImage& actual, const QImage& expected)
+// Whether every channel of two pixels differs by at most `tolerance`.
+bool CloseColours(QRgb a, QRgb b, int tolerance)
+{
+    for (int shift : {0, 8, 16, 24}) {
+        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > tolerance)
+            return false;
+    }
+    return true;
+}
+
+// Same size and pixels, each channel within `tolerance`; otherwise names the
+// first differing pixel. The icons are drawn antialiased, and the raster
+// engine rounds blended edges a unit differently on different processors.
+::testing::AssertionResult SamePixels(const QImage& actual, const QImage& expected, int tolerance = 0)
 {
     if (actual.size() != expected.size()) {
         return ::testing::AssertionFailure()
@@ -21,7 +35,7 @@ const char* const REGENERATE = "regenerate with: korvel-spritegen res";
     }
     for (int y = 0; y < actual.height(); ++y) {
         for (int x = 0; x < actual.width(); ++x) {
-            if (actual.pixel(x, y) != expected.pixel(x, y)) {
+            if (!CloseColours(actual.pixel(x, y), expected.pixel(x, y), tolerance)) {
                 return ::testing::AssertionFailure()
                        << "pixel (" << x << ", " << y << ") is #" << std::hex << actual.pixel(x, y)
                        << ", expected #" << expected.pixel(x, y);
@@ -63,7 +77,7 @@ TEST_F(SpriteGenerator, DrawsTheCommittedIcons)
         const QString path = ResFile("icons/korvel-%1.png").arg(size);
         SCOPED_TRACE(path.toStdString());
         EXPECT_TRUE(SamePixels(spritegen::DrawAppIcon(size),
-                               LoadResImage(path, QImage::Format_ARGB32)))
+                               LoadResImage(path, QImage::Format_ARGB32), 2))
             << REGENERATE;
     }
 }
