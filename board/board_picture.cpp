@@ -49,12 +49,21 @@ std::string NodeSymbol(const LatticeNode& node, int x, int y)
 
 std::string BoardPicture(const BoardState& state)
 {
+    return BoardPicture(state, [](int, int) { return false; });
+}
+
+std::string BoardPicture(const BoardState& state, const std::function<bool(int x, int y)>& marked)
+{
     const int lastX = std::min(2 * state.boardWidth + 1, LATTICE_DIM - 1);
     const int lastY = std::min(2 * state.boardHeight + 1, LATTICE_DIM - 1);
     std::string text;
     for (int y = 1; y <= lastY; ++y) {
-        for (int x = 1; x <= lastX; ++x)
-            text += NodeSymbol(state.lattice[x][y], x, y);
+        for (int x = 1; x <= lastX; ++x) {
+            std::string symbol = NodeSymbol(state.lattice[x][y], x, y);
+            if (IsCellPosition(x, y) && marked(x, y))
+                symbol.front() = symbol.back() = '*';
+            text += symbol;
+        }
         text += '\n';
     }
     return text;

@@ -1,6 +1,7 @@
 // A plain-text picture of a board, for terminals and test failure messages.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "board/board_state.h"
@@ -12,6 +13,10 @@
 //   . white block    # black block (cell shading)
 //   + vertex
 std::string BoardPicture(const BoardState& state = board);
+
+// The same, with the cells for which `marked(x, y)` holds drawn as *.* (the
+// cell's own middle character kept), to point them out.
+std::string BoardPicture(const BoardState& state, const std::function<bool(int x, int y)>& marked);
 
 // The legend of the symbols above, one line.
 std::string BoardPictureLegend();

@@ -45,6 +45,7 @@ bool RoundSettlesVerdict()
 }
 
 UnownedAreaIndex trialAreas;
+int trialStepsTaken = 0;
 
 void SolveSeededBoard()
 {
@@ -53,6 +54,7 @@ void SolveSeededBoard()
             return;
         if (changedFlag == 1)
             continue;
+        ++trialStepsTaken;
         TrialStep();
         if (board.statusCode == STATUS_UNSOLVABLE)
             return;
@@ -159,6 +161,7 @@ void TrialStep()
 
 void RunAutoSolve()
 {
+    trialStepsTaken = 0;
     StopNotingWrites();
     SeedRegions();
     // Two dots that share a cell leave two dot nodes with one region id;
@@ -169,4 +172,9 @@ void RunAutoSolve()
     SolveSeededBoard();
     solveIndexInStep = false;
     StopNotingWrites();
+}
+
+int TrialStepsOfLastSolve()
+{
+    return trialStepsTaken;
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-const std::array<CliCommand, 5> commands = {{
+const std::array<CliCommand, 6> commands = {{
     {"info", "FILE", "show a puzzle file's header and a text picture of its board", "", RunInfo},
     {"solve", "IN [OUT] [--show]", "run the automatic solver on IN, print its verdict, save the result to OUT",
         "Loads IN in whatever mode it was saved and solves it as the window's auto-solve button does.\n"
@@ -16,6 +16,15 @@ const std::array<CliCommand, 5> commands = {{
         "position circled on screen), 2 (beyond the solver). --show also prints the solved board.\n"
         "OUT, when given, receives the result in auto-solved mode.\n",
         RunSolve},
+    {"analyse", "IN [--first OUT1] [--second OUT2] [--show]",
+        "count the divisions of IN's puzzle (0, 1, or 2 for two or more) and grade a unique one",
+        "Prints one line 'solutions=S difficulty=D'. S is 0 (no division), 1 (exactly one) or 2 (two\n"
+        "or more). For one division D tells how the automatic solve fares: deduction (it solves the\n"
+        "puzzle without trials), trial (it needs the trial step) or search (it gives up, and only the\n"
+        "analysis finds the division); otherwise D is '-'. The count is exact on every board a file can\n"
+        "hold. OUT1 and OUT2 receive the first and second division as a solved board (auto-solved\n"
+        "mode); --show prints them, marking with * the cells where the two differ.\n",
+        RunAnalyse},
     {"generate", "W H OUT [--seed N]", "make a random puzzle of W x H cells and save it to OUT",
         "Divides the board at random into point-symmetric blocks and puts each block's dot, white or\n"
         "black, at its centre of symmetry. The puzzle is saved in creation mode. It has at least the\n"

@@ -1,0 +1,568 @@
+#include "solver/division_search.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+constexpr int MAX_CELLS = MAX_BOARD_SIDE * MAX_BOARD_SIDE;
+// No two dots of a puzzle with a division share a seed cell, so there are
+// never more dots to search with than cells.
+constexpr int MAX_DOTS = MAX_CELLS;
+constexpr int MAX_WORDS = (MAX_DOTS + 63) / 64;
+constexpr int NO_CELL = -1;
+constexpr int NO_DOT = -1;
+
+// A trail entry packs a cell and a dot, each below 4096.
+constexpr int TRAIL_SHIFT = 12;
+constexpr uint32_t TRAIL_MASK = (1u << TRAIL_SHIFT) - 1;
+
+// Cells are numbered column by column, i = column * height + row, which is
+// the board's scan order.
+struct SearchDot {
+    GridPos pos;
+    // The mirror of cell (column, row) is (mirrorColumn - column,
+    // mirrorRow - row), so the mirror of cell i is cell mirrorSum - i.
+    int mirrorColumn = 0;
+    int mirrorRow = 0;
+    int mirrorSum = 0;
+    int seedCount = 0;
+    std::array<int, 4> seeds{};
+};
+
+int width = 0;
+int height = 0;
+int cellCount = 0;
+int dotCount = 0;
+int words = 0;  // 64-bit words in one domain
+
+std::array<SearchDot, MAX_DOTS> dots;
+std::array<int, MAX_CELLS> seedOwner;
+std::array<std::array<int, 4>, MAX_CELLS> neighbours;
+
+// Domains, cell by cell, `words` words each.
+std::array<uint64_t, MAX_CELLS * MAX_WORDS> domain;
+std::array<int, MAX_CELLS> domainSize;
+std::array<int, MAX_DOTS> cellsAllowing;  // cells whose domain holds the dot
+std::vector<uint32_t> trail;
+
+// Cells that came down to one dot, whose mirrors are still to settle.
+std::array<int, MAX_CELLS> settledStack;
+int settledCount = 0;
+// Dots that lost a cell since their reach was last checked.
+std::array<int, MAX_DOTS> dirtyStack;
+std::array<bool, MAX_DOTS> isDirty;
+int dirtyCount = 0;
+int dotBeingChecked = NO_DOT;
+
+// The reach check's depth-first walk.
+struct WalkFrame {
+    int cell;
+    int nextNeighbour;
+};
+std::array<WalkFrame, MAX_CELLS> walkStack;
+std::array<int, MAX_CELLS> visitStamp;
+std::array<int, MAX_CELLS> discovery;
+std::array<int, MAX_CELLS> lowLink;
+std::array<bool, MAX_CELLS> holdsSettled;  // the walk's subtree holds a settled cell
+std::array<int, MAX_CELLS> cutCells;
+int stamp = 0;
+
+
+bool Has(int cell, int dot)
+{
+    return (domain[cell * words + (dot >> 6)] >> (dot & 63)) & 1;
+}
+
+int OnlyDot(int cell)
+{
+    for (int w = 0; w < words; ++w) {
+        if (const uint64_t bits = domain[cell * words + w])
+            return w * 64 + std::countr_zero(bits);
+    }
+    return NO_DOT;
+}
+
+int MirrorCell(int cell, int dot) { return dots[dot].mirrorSum - cell; }
+
+void MarkDirty(int dot)
+{
+    if (dot == dotBeingChecked || isDirty[dot])
+        return;
+    isDirty[dot] = true;
+    dirtyStack[dirtyCount++] = dot;
+}
+
+void ClearQueues()
+{
+    settledCount = 0;
+    while (dirtyCount > 0)
+        isDirty[dirtyStack[--dirtyCount]] = false;
+}
+
+void RemoveOne(int cell, int dot)
+{
+    domain[cell * words + (dot >> 6)] &= ~(uint64_t{1} << (dot & 63));
+    --domainSize[cell];
+    --cellsAllowing[dot];
+    trail.push_back(static_cast<uint32_t>(cell) << TRAIL_SHIFT | static_cast<uint32_t>(dot));
+    MarkDirty(dot);
+    if (domainSize[cell] == 1)
+        settledStack[settledCount++] = cell;
+}
+
+// Rules the dot out for the cell and its mirror; false when a domain runs
+// empty. A dot allows a cell exactly when it allows the mirror, so both go
+// together.
+bool Remove(int cell, int dot)
+{
+    if (!Has(cell, dot))
+        return true;
+    RemoveOne(cell, dot);
+    const int mirror = MirrorCell(cell, dot);
+    if (mirror != cell)
+        RemoveOne(mirror, dot);
+    return domainSize[cell] > 0 && domainSize[mirror] > 0;
+}
+
+// Gives the cell to the dot alone.
+bool Settle(int cell, int dot)
+{
+    for (int w = 0; w < words; ++w) {
+        uint64_t others = domain[cell * words + w];
+        if (w == dot >> 6)
+            others &= ~(uint64_t{1} << (dot & 63));
+        while (others) {
+            const int other = w * 64 + std::countr_zero(others);
+            others &= others - 1;
+            if (!Remove(cell, other))
+                return false;
+        }
+    }
+    return true;
+}
+
+void UndoTo(size_t mark)
+{
+    while (trail.size() > mark) {
+        const uint32_t entry = trail.back();
+        trail.pop_back();
+        const int cell = static_cast<int>(entry >> TRAIL_SHIFT);
+        const int dot = static_cast<int>(entry & TRAIL_MASK);
+        domain[cell * words + (dot >> 6)] |= uint64_t{1} << (dot & 63);
+        ++domainSize[cell];
+        ++cellsAllowing[dot];
+    }
+}
+
+// Calls visit(cell) for every cell whose mirror through the dot lies on the
+// board: the only cells the dot can ever allow.
+template <class Visit>
+bool ForEachCellInReach(const SearchDot& dot, Visit visit)
+{
+    const int firstColumn = std::max(0, dot.mirrorColumn - (width - 1));
+    const int lastColumn = std::min(width - 1, dot.mirrorColumn);
+    const int firstRow = std::max(0, dot.mirrorRow - (height - 1));
+    const int lastRow = std::min(height - 1, dot.mirrorRow);
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+        for (int row = firstRow; row <= lastRow; ++row) {
+            if (!visit(column * height + row))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Walks the cells the dot allows, depth first from its seed, noting the cut
+// cells that stand between the seed and a settled cell. Then rules the dot
+// out wherever the walk did not come, and settles the cut cells on it.
+bool CheckReach(int dot)
+{
+    const int root = dots[dot].seeds[0];
+    ++stamp;
+    int time = 0;
+    int depth = 0;
+    int reached = 1;
+    int cuts = 0;
+    visitStamp[root] = stamp;
+    discovery[root] = lowLink[root] = time++;
+    holdsSettled[root] = true;
+    walkStack[depth++] = {root, 0};
+    while (depth > 0) {
+        WalkFrame& frame = walkStack[depth - 1];
+        const int cell = frame.cell;
+        if (frame.nextNeighbour < 4) {
+            const int next = neighbours[cell][frame.nextNeighbour++];
+            if (next == NO_CELL || !Has(next, dot))
+                continue;
+            if (visitStamp[next] == stamp) {
+                lowLink[cell] = std::min(lowLink[cell], discovery[next]);
+                continue;
+            }
+            visitStamp[next] = stamp;
+            discovery[next] = lowLink[next] = time++;
+            holdsSettled[next] = domainSize[next] == 1;
+            walkStack[depth++] = {next, 0};
+            ++reached;
+            continue;
+        }
+        --depth;
+        if (depth == 0)
+            break;
+        const int parent = walkStack[depth - 1].cell;
+        lowLink[parent] = std::min(lowLink[parent], lowLink[cell]);
+        if (holdsSettled[cell]) {
+            holdsSettled[parent] = true;
+            if (lowLink[cell] >= discovery[parent] && domainSize[parent] > 1)
+                cutCells[cuts++] = parent;
+        }
+    }
+
+    dotBeingChecked = dot;
+    bool consistent = true;
+    if (reached < cellsAllowing[dot]) {
+        consistent = ForEachCellInReach(dots[dot], [dot](int cell) {
+            return visitStamp[cell] == stamp || Remove(cell, dot);
+        });
+    }
+    dotBeingChecked = NO_DOT;
+    for (int i = 0; consistent && i < cuts; ++i)
+        consistent = Settle(cutCells[i], dot);
+    return consistent;
+}
+
+bool Propagate()
+{
+    for (;;) {
+        while (settledCount > 0) {
+            const int cell = settledStack[--settledCount];
+            if (domainSize[cell] != 1)
+                continue;
+            const int dot = OnlyDot(cell);
+            const int mirror = MirrorCell(cell, dot);
+            if (domainSize[mirror] > 1 && !Settle(mirror, dot)) {
+                ClearQueues();
+                return false;
+            }
+        }
+        if (dirtyCount == 0)
+            return true;
+        const int dot = dirtyStack[--dirtyCount];
+        isDirty[dot] = false;
+        if (!CheckReach(dot)) {
+            ClearQueues();
+            return false;
+        }
+    }
+}
+
+// The cells a search node works on: a stretch of `scopeCells`. A node
+// reorders its own stretch only, so its caller's stretch keeps its cells.
+std::array<int, MAX_CELLS> scopeCells;
+
+// The divisions found so far, as the dot of every cell; slot 0 is the first.
+std::array<std::array<int, MAX_CELLS>, MANY_DIVISIONS> slotDot;
+
+// Union-find over dots, to split the unsettled cells into parts that share
+// no dot and so can be settled each on its own.
+std::array<int, MAX_DOTS> dotParent;
+std::array<int, MAX_CELLS> partOf;
+
+int FindPart(int dot)
+{
+    while (dotParent[dot] != dot) {
+        dotParent[dot] = dotParent[dotParent[dot]];
+        dot = dotParent[dot];
+    }
+    return dot;
+}
+
+template <class Visit>
+void ForEachDotOf(int cell, Visit visit)
+{
+    for (int w = 0; w < words; ++w) {
+        for (uint64_t bits = domain[cell * words + w]; bits; bits &= bits - 1)
+            visit(w * 64 + std::countr_zero(bits));
+    }
+}
+
+// Writes the settled cells among scopeCells[begin, end) into the slot (and
+// into the second slot too when filling the first, since a second division
+// found below this node shares them) and moves the unsettled ones to the
+// front. Returns the end of the unsettled cells.
+int SetAsideSettled(int begin, int end, int slot)
+{
+    int unsettledEnd = begin;
+    for (int i = begin; i < end; ++i) {
+        const int cell = scopeCells[i];
+        if (domainSize[cell] == 1) {
+            const int dot = OnlyDot(cell);
+            for (int s = slot; s < MANY_DIVISIONS; ++s)
+                slotDot[s][cell] = dot;
+        } else {
+            std::swap(scopeCells[unsettledEnd++], scopeCells[i]);
+        }
+    }
+    return unsettledEnd;
+}
+
+// Labels each unsettled cell of scopeCells[begin, end) with its part and
+// sorts the stretch by part. Returns the number of parts.
+int SplitIntoParts(int begin, int end)
+{
+    for (int i = begin; i < end; ++i)
+        ForEachDotOf(scopeCells[i], [](int dot) { dotParent[dot] = dot; });
+    for (int i = begin; i < end; ++i) {
+        const int cell = scopeCells[i];
+        const int first = FindPart(OnlyDot(cell));
+        ForEachDotOf(cell, [first](int dot) { dotParent[FindPart(dot)] = first; });
+    }
+    int parts = 0;
+    for (int i = begin; i < end; ++i) {
+        const int cell = scopeCells[i];
+        partOf[cell] = FindPart(OnlyDot(cell));
+    }
+    std::sort(scopeCells.begin() + begin, scopeCells.begin() + end,
+        [](int a, int b) { return partOf[a] != partOf[b] ? partOf[a] < partOf[b] : a < b; });
+    for (int i = begin; i < end; ++i)
+        parts += i == begin || partOf[scopeCells[i]] != partOf[scopeCells[i - 1]];
+    return parts;
+}
+
+// The cell of scopeCells[begin, end) with the fewest dots left, the first
+// in scan order among equals.
+int PickCell(int begin, int end)
+{
+    int best = NO_CELL;
+    for (int i = begin; i < end; ++i) {
+        const int cell = scopeCells[i];
+        if (best == NO_CELL || domainSize[cell] < domainSize[best]
+            || (domainSize[cell] == domainSize[best] && cell < best))
+            best = cell;
+    }
+    return best;
+}
+
+// The dot nearest to the cell among those it allows: blocks are more often
+// small than large, so this finds a division soonest.
+int PickDot(int cell)
+{
+    const int x = 2 * (cell / height) + 2;
+    const int y = 2 * (cell % height) + 2;
+    int best = NO_DOT;
+    int bestDistance = 0;
+    ForEachDotOf(cell, [&](int dot) {
+        const int distance = std::abs(dots[dot].pos.x - x) + std::abs(dots[dot].pos.y - y);
+        if (best == NO_DOT || distance < bestDistance) {
+            best = dot;
+            bestDistance = distance;
+        }
+    });
+    return best;
+}
+
+int CountWays(int begin, int end, int slot);
+
+// Counts the parts of scopeCells[begin, end) one after the other: they share
+// no dot, so their ways multiply. The second division, when there is one,
+// takes the second ways of one part and the first ways of the others.
+int CountWaysOfParts(int begin, int end, int slot)
+{
+    int ways = 1;
+    int twoBegin = end;
+    int twoEnd = end;
+    for (int partBegin = begin; partBegin < end;) {
+        // A part's search reorders only its own stretch, and partOf of the
+        // later parts stays as SplitIntoParts left it.
+        const int part = partOf[scopeCells[partBegin]];
+        int partEnd = partBegin + 1;
+        while (partEnd < end && partOf[scopeCells[partEnd]] == part)
+            ++partEnd;
+        const int partWays = CountWays(partBegin, partEnd, slot);
+        if (partWays == 0)
+            return 0;
+        if (partWays == MANY_DIVISIONS && twoBegin == end) {
+            twoBegin = partBegin;
+            twoEnd = partEnd;
+        }
+        ways = std::min(MANY_DIVISIONS, ways * partWays);
+        partBegin = partEnd;
+    }
+    if (ways == MANY_DIVISIONS) {
+        for (int i = begin; i < end; ++i) {
+            if (i < twoBegin || i >= twoEnd)
+                slotDot[1][scopeCells[i]] = slotDot[0][scopeCells[i]];
+        }
+    }
+    return ways;
+}
+
+// Counts, up to what is still wanted from the slot on, the ways to settle
+// the cells of scopeCells[begin, end), with propagation at rest. The first
+// way goes to the slot, a second one to the next slot. Where the unsettled
+// cells form one part, a cell is given to one dot and the ways below are
+// counted; then that dot is ruled out for the cell and the node goes on,
+// so the recursion deepens only with each settled cell. Leaves the domains
+// as it found them.
+int CountWays(int begin, int end, int slot)
+{
+    const int wanted = MANY_DIVISIONS - slot;
+    const size_t entryMark = trail.size();
+    int ways = 0;
+    for (;;) {
+        const int unsettledEnd = SetAsideSettled(begin, end, slot + ways);
+        if (unsettledEnd == begin) {
+            ++ways;
+            break;
+        }
+        if (SplitIntoParts(begin, unsettledEnd) > 1) {
+            ways += CountWaysOfParts(begin, unsettledEnd, slot + ways);
+            break;
+        }
+        const int cell = PickCell(begin, unsettledEnd);
+        const int dot = PickDot(cell);
+        const size_t mark = trail.size();
+        if (Settle(cell, dot) && Propagate())
+            ways += CountWays(begin, unsettledEnd, slot + ways);
+        else
+            ClearQueues();
+        UndoTo(mark);
+        if (ways >= wanted)
+            break;
+        if (!Remove(cell, dot) || !Propagate()) {
+            ClearQueues();
+            break;
+        }
+    }
+    UndoTo(entryMark);
+    return std::min(ways, wanted);
+}
+
+void AddSeed(SearchDot& dot, int column, int row)
+{
+    dot.seeds[dot.seedCount++] = column * height + row;
+}
+
+// Lists the dots in scan order with their seeds. False when two dots claim
+// one seed cell.
+bool ListDots()
+{
+    dotCount = 0;
+    seedOwner.fill(NO_DOT);
+    for (int x = 2; x <= 2 * width; ++x) {
+        for (int y = 2; y <= 2 * height; ++y) {
+            if (board.lattice[x][y].dot % DOT_CLOSED == DOT_NONE)
+                continue;
+            // Every cell is a seed cell already: this dot's seeds collide.
+            if (dotCount == cellCount)
+                return false;
+            SearchDot& dot = dots[dotCount];
+            dot = SearchDot{};
+            dot.pos = {x, y};
+            dot.mirrorColumn = x - 2;
+            dot.mirrorRow = y - 2;
+            dot.mirrorSum = dot.mirrorColumn * height + dot.mirrorRow;
+            // The columns and rows beside the dot: one for a cell centre,
+            // two for an edge or vertex coordinate.
+            const int leftColumn = (x - 2 - x % 2) / 2;
+            const int rightColumn = (x - 2 + x % 2) / 2;
+            const int topRow = (y - 2 - y % 2) / 2;
+            const int bottomRow = (y - 2 + y % 2) / 2;
+            for (int column = leftColumn; column <= rightColumn; ++column)
+                for (int row = topRow; row <= bottomRow; ++row)
+                    AddSeed(dot, column, row);
+            for (int i = 0; i < dot.seedCount; ++i) {
+                if (seedOwner[dot.seeds[i]] != NO_DOT)
+                    return false;
+                seedOwner[dot.seeds[i]] = dotCount;
+            }
+            ++dotCount;
+        }
+    }
+    return dotCount > 0;
+}
+
+void ListNeighbours()
+{
+    for (int cell = 0; cell < cellCount; ++cell) {
+        const int column = cell / height;
+        const int row = cell % height;
+        neighbours[cell] = {
+            row > 0 ? cell - 1 : NO_CELL,
+            column > 0 ? cell - height : NO_CELL,
+            row < height - 1 ? cell + 1 : NO_CELL,
+            column < width - 1 ? cell + height : NO_CELL,
+        };
+    }
+}
+
+// Every dot allows the cells whose mirror lies on the board, except the
+// seed cells of other dots and the cells whose mirror is one.
+bool FillDomains()
+{
+    words = (dotCount + 63) / 64;
+    std::fill_n(domain.begin(), cellCount * words, uint64_t{0});
+    std::fill_n(domainSize.begin(), cellCount, 0);
+    size_t total = 0;
+    for (int k = 0; k < dotCount; ++k) {
+        cellsAllowing[k] = 0;
+        ForEachCellInReach(dots[k], [k, &total](int cell) {
+            const int mirror = MirrorCell(cell, k);
+            const bool free = (seedOwner[cell] == NO_DOT || seedOwner[cell] == k)
+                && (seedOwner[mirror] == NO_DOT || seedOwner[mirror] == k);
+            if (free) {
+                domain[cell * words + (k >> 6)] |= uint64_t{1} << (k & 63);
+                ++domainSize[cell];
+                ++cellsAllowing[k];
+                ++total;
+            }
+            return true;
+        });
+    }
+    trail.clear();
+    trail.reserve(total);
+    settledCount = 0;
+    dirtyCount = 0;
+    for (int cell = 0; cell < cellCount; ++cell) {
+        if (domainSize[cell] == 0)
+            return false;
+        if (domainSize[cell] == 1)
+            settledStack[settledCount++] = cell;
+    }
+    for (int k = 0; k < dotCount; ++k) {
+        isDirty[k] = true;
+        dirtyStack[dirtyCount++] = k;
+    }
+    return true;
+}
+
+} // namespace
+
+int CountDivisions(Division& first, Division& second)
+{
+    width = board.boardWidth;
+    height = board.boardHeight;
+    cellCount = width * height;
+    if (width < 1 || height < 1 || width > MAX_BOARD_SIDE || height > MAX_BOARD_SIDE)
+        return 0;
+    if (!ListDots())
+        return 0;
+    ListNeighbours();
+    int ways = 0;
+    if (FillDomains() && Propagate()) {
+        for (int cell = 0; cell < cellCount; ++cell)
+            scopeCells[cell] = cell;
+        ways = CountWays(0, cellCount, 0);
+    }
+    ClearQueues();
+    for (int slot = 0; slot < ways; ++slot) {
+        Division& out = slot == 0 ? first : second;
+        for (int cell = 0; cell < cellCount; ++cell)
+            out.dotOf[cell / height][cell % height] = dots[slotDot[slot][cell]].pos;
+    }
+    return ways;
+
+}

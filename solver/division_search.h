@@ -1,0 +1,30 @@
+// The complete division search behind the analysis.
+//
+// Every cell keeps a domain: the set of dots whose block may still take it.
+// A dot may take a cell only if the cell's mirror through the dot lies on
+// the board and may be taken by the dot too; seed cells (the cells around a
+// dot) belong to their dot alone. Propagation keeps the domains consistent
+// with three rules until nothing changes:
+//   - symmetry: a dot leaves a cell's domain together with the mirror's,
+//     and a cell settled on a dot settles its mirror on the same dot;
+//   - reach: a dot leaves every cell that its block cannot reach from its
+//     seed through cells that still allow it;
+//   - cut cells: a cell whose loss would cut a settled cell of a dot off
+//     its seed belongs to that dot.
+// The search settles a cell with the fewest choices on one dot, propagates
+// and recurses; on return it rules that dot out for the cell and goes on.
+// The two branches share no division, so every division is met once.
+//
+// How state is kept: the domains live in one set of fixed arrays sized for
+// the largest board; every removal is written to a trail, and backing up
+// puts back the removals made since a trail mark. No lattice is copied and
+// nothing is allocated per search node; the trail is reserved once per
+// search.
+#pragma once
+
+#include "solver/analysis.h"
+
+// Counts the divisions of the dots on the board up to MANY_DIVISIONS and
+// keeps the first two found: returns 0, 1 or MANY_DIVISIONS. Reads only the
+// board's size and dots. Two dots whose seed cells overlap allow none.
+int CountDivisions(Division& first, Division& second);

@@ -1,0 +1,81 @@
+#include <ostream>
+
+#include "board/board_picture.h"
+#include "cli_commands.h"
+#include "io/puzzle_file.h"
+#include "solver/analysis.h"
+
+namespace {
+
+// Lays a division on the loaded puzzle and saves it; the board is put back.
+bool SaveDivision(const Division& division, const std::string& path, std::ostream& err)
+{
+    static BoardState puzzle;
+    puzzle = board;
+    LayDivision(division);
+    bool saved = true;
+    try {
+        SavePuzzleFile(path);
+    } catch (const PuzzleFileError& e) {
+        err << "korvel-cli: cannot write " << e.what() << '\n';
+        saved = false;
+    }
+    board = puzzle;
+    return saved;
+}
+
+void ShowDivision(const char* title, const PuzzleAnalysis& analysis, const Division& division, std::ostream& out)
+{
+    static BoardState puzzle;
+    puzzle = board;
+    LayDivision(division);
+    out << title << '\n' << BoardPicture(board, [&](int x, int y) { return analysis.Differs(x, y); });
+    board = puzzle;
+}
+
+} // namespace
+
+int RunAnalyse(const CliArgs& args, std::ostream& out, std::ostream& err)
+{
+    bool show = false;
+    std::string in;
+    std::string firstPath;
+    std::string secondPath;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--show") {
+            show = true;
+        } else if (args[i] == "--first" || args[i] == "--second") {
+            if (i + 1 == args.size())
+                return UsageError("analyse", args[i] + " needs a file name", err);
+            (args[i] == "--first" ? firstPath : secondPath) = args[i + 1];
+            ++i;
+        } else if (args[i].size() > 1 && args[i][0] == '-') {
+            return UsageError("analyse", "unknown option '" + args[i] + "'", err);
+        } else if (in.empty()) {
+            in = args[i];
+        } else {
+            return UsageError("analyse", "expects one IN", err);
+        }
+    }
+    if (in.empty())
+        return UsageError("analyse", "expects IN", err);
+    if (!LoadForCli(in, err))
+        return EXIT_FILE;
+
+    const PuzzleAnalysis analysis = AnalysePuzzle();
+    out << "solutions=" << analysis.divisions << " difficulty=" << DifficultyName(analysis.difficulty) << '\n';
+    if (show) {
+        if (analysis.divisions == 0)
+            out << "No division:\n" << BoardPicture();
+        if (analysis.divisions >= 1)
+            ShowDivision("First division:", analysis, analysis.first, out);
+        if (analysis.divisions == MANY_DIVISIONS)
+            ShowDivision("Second division (* marks the cells where the two differ):", analysis, analysis.second, out);
+    }
+    if (!firstPath.empty() && analysis.divisions >= 1 && !SaveDivision(analysis.first, firstPath, err))
+        return EXIT_FILE;
+    if (!secondPath.empty() && analysis.divisions == MANY_DIVISIONS
+        && !SaveDivision(analysis.second, secondPath, err))
+        return EXIT_FILE;
+    return EXIT_OK;
+}
