@@ -36,7 +36,7 @@ constexpr int MAX_CELLS = MAX_BOARD_SIDE * MAX_BOARD_SIDE;
 constexpr int UNASSIGNED = -1;
 
 // Cell (c, r), both from 0, of the division being built.
-struct Division {
+struct BlockLayout {
     int width = 0;
     int height = 0;
     std::array<std::array<int, MAX_BOARD_SIDE>, MAX_BOARD_SIDE> block{};
@@ -47,10 +47,11 @@ struct Division {
     }
 };
 
-Division division;
+BlockLayout division;
 std::array<Cell, MAX_CELLS> cellOrder;
 std::array<Cell, MAX_CELLS> members;
 std::array<Cell, 4 * MAX_CELLS> frontier;
+std::array<GridPos, MAX_CELLS> blockCentre;
 
 int TargetSize(Random& random, BlockSizes sizes)
 {
@@ -134,7 +135,7 @@ int GrowBlock(const Seed& seed, int block, int target, Random& random)
 
 } // namespace
 
-int GeneratePuzzle(int width, int height, uint64_t seed, BlockSizes sizes)
+int GeneratePuzzle(int width, int height, uint64_t seed, BlockSizes sizes, Division* made)
 {
     Random random(seed);
     division.width = width;
@@ -167,7 +168,13 @@ int GeneratePuzzle(int width, int height, uint64_t seed, BlockSizes sizes)
         const Seed& chosen = target == 1 ? seeds[0] : seeds[random.Below(feasible)];
         GrowBlock(chosen, blocks, target, random);
         board.lattice[chosen.cx][chosen.cy].dot = random.Below(2) == 0 ? DOT_WHITE : DOT_BLACK;
+        blockCentre[blocks] = {chosen.cx, chosen.cy};
         ++blocks;
+    }
+    if (made) {
+        for (int c = 0; c < width; ++c)
+            for (int r = 0; r < height; ++r)
+                made->dotOf[c][r] = blockCentre[division.block[c][r]];
     }
     return blocks;
 }

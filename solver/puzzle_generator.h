@@ -16,8 +16,10 @@ enum class BlockSizes {
 
 // Replaces the board with a new puzzle of width x height cells (1 to 48
 // each) in creation mode. The same arguments always give the same puzzle.
-// Returns the number of blocks.
-int GeneratePuzzle(int width, int height, uint64_t seed, BlockSizes sizes = BlockSizes::MIXED);
+// Returns the number of blocks; `made`, when given, receives the division
+// the puzzle was made from.
+int GeneratePuzzle(int width, int height, uint64_t seed, BlockSizes sizes = BlockSizes::MIXED,
+    Division* made = nullptr);
 
 // Replaces the board with a puzzle of width x height cells (1 to 48 each)
 // in creation mode that has exactly one division, as the analysis confirms,
