@@ -21,9 +21,14 @@ enum class BlockSizes {
 int GeneratePuzzle(int width, int height, uint64_t seed, BlockSizes sizes = BlockSizes::MIXED,
     Division* made = nullptr);
 
+// How many random puzzles GenerateUniquePuzzle draws before it gives up.
+inline constexpr int UNIQUE_PUZZLE_ATTEMPTS = 5000;
+
 // Replaces the board with a puzzle of width x height cells (1 to 48 each)
 // in creation mode that has exactly one division, as the analysis confirms,
 // and, unless `difficulty` is NONE, that grade. It draws random puzzles
 // until one qualifies. The same arguments always give the same puzzle.
-// Returns the number of blocks.
+// Returns the number of blocks, or 0 when no puzzle qualified within
+// UNIQUE_PUZZLE_ATTEMPTS draws (a tiny board may have no such puzzle); the
+// board then holds the last draw.
 int GenerateUniquePuzzle(int width, int height, uint64_t seed, Difficulty difficulty = Difficulty::NONE);

@@ -12,6 +12,7 @@ using CliArgs = std::vector<std::string>;
 inline constexpr int EXIT_OK = 0;
 inline constexpr int EXIT_USAGE = 1;
 inline constexpr int EXIT_FILE = 2;
+inline constexpr int EXIT_NOT_FOUND = 4;  // generate found no puzzle of the kind asked for
 
 struct CliCommand {
     const char* name;

@@ -25,11 +25,14 @@ const std::array<CliCommand, 6> commands = {{
         "hold. OUT1 and OUT2 receive the first and second division as a solved board (auto-solved\n"
         "mode); --show prints them, marking with * the cells where the two differ.\n",
         RunAnalyse},
-    {"generate", "W H OUT [--seed N]", "make a random puzzle of W x H cells and save it to OUT",
+    {"generate", "W H OUT [--seed N] [--difficulty deduction|trial|search] [--any]",
+        "make a puzzle of W x H cells with exactly one solution and save it to OUT",
         "Divides the board at random into point-symmetric blocks and puts each block's dot, white or\n"
-        "black, at its centre of symmetry. The puzzle is saved in creation mode. It has at least the\n"
-        "solution it was made from, but that solution need not be unique. The same seed always gives\n"
-        "the same puzzle; without --seed a random one is taken.\n",
+        "black, at its centre of symmetry, until the analysis finds exactly one division. With\n"
+        "--difficulty the puzzle also has that grade (see analyse). --any keeps the first random\n"
+        "division, whose solution need not be unique. The puzzle is saved in creation mode. The same\n"
+        "seed always gives the same puzzle; without --seed a random one is taken. Exits 4 when no\n"
+        "puzzle of the kind asked for turns up in 5000 tries, as on tiny boards.\n",
         RunGenerate},
     {"render", "IN OUT.png", "paint IN as the window shows it, into a PNG image",
         "The image is the size of the window's scrollable area for the board. It shows the board,\n"
