@@ -16,3 +16,9 @@ enum class BlockSizes {
 // each) in creation mode. The same arguments always give the same puzzle.
 // Returns the number of blocks.
 int GeneratePuzzle(int width, int height, uint64_t seed, BlockSizes sizes = BlockSizes::MIXED);
+
+// Takes away the given share (0 to 1) of the board's dots, rounded to the
+// nearest whole dot, chosen at random; the same seed and share on the same
+// board take away the same dots. Such a puzzle leaves large areas that no dot
+// explains. Returns the number of dots removed.
+int RemoveDots(double share, uint64_t seed);
