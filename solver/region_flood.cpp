@@ -186,6 +186,10 @@ void MarkPassedDotPiece(int region, int claimAt)
     }
 }
 
+// A flood walks cells of one region and gives up only after more than 1496
+// of them; a region grows during the pass only by claiming open cells.
+bool NoFloodCanGiveUp() { return LargestRegionCells() + board.openCellCount <= MAX_SAVED_BRANCHES + 1; }
+
 std::array<int32_t, PIECE_SLOTS> pieceStarts;
 std::array<int32_t, PIECE_SLOTS> cursorAt;  // per region with a claim: the last cell the scan reached
 int cursorCount = 0;
@@ -263,7 +267,7 @@ void ForcedExpansionPass()
     ++passNumber;
     passFirstFlood = regionFloodNumber + 1;
     BeginPieceJoinDelay();
-    if (solveIndexInStep && board.boardWidth * board.boardHeight <= MAX_SAVED_BRANCHES + 1)
+    if (solveIndexInStep && NoFloodCanGiveUp())
         ScanWherePassCanAct();
     else
         ScanEveryCell();
