@@ -19,6 +19,6 @@ int GeneratePuzzle(int width, int height, uint64_t seed, BlockSizes sizes = Bloc
 
 // Takes away the given share (0 to 1) of the board's dots, rounded to the
 // nearest whole dot, chosen at random; the same seed and share on the same
-// board take away the same dots. Such a puzzle leaves large areas that no dot
-// explains. Returns the number of dots removed.
+// board take away the same dots. What is left has large areas that no dot
+// accounts for, and may have no solution. Returns the number of dots removed.
 int RemoveDots(double share, uint64_t seed);

@@ -186,8 +186,9 @@ void MarkPassedDotPiece(int region, int claimAt)
     }
 }
 
-// A flood walks cells of one region and gives up only after more than 1496
-// of them; a region grows during the pass only by claiming open cells.
+// A flood gives up only after saving 1496 choices, each followed by a step to
+// a cell of its region not visited before, so only in a region of more than
+// 1496 cells; and a region grows during the pass only by claiming open cells.
 bool NoFloodCanGiveUp() { return LargestRegionCells() + board.openCellCount <= MAX_SAVED_BRANCHES + 1; }
 
 std::array<int32_t, PIECE_SLOTS> pieceStarts;
