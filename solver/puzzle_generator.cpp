@@ -1,6 +1,8 @@
 #include "solver/puzzle_generator.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "board/board_state.h"
@@ -52,6 +54,13 @@ std::array<Cell, MAX_CELLS> cellOrder;
 std::array<Cell, MAX_CELLS> members;
 std::array<Cell, 4 * MAX_CELLS> frontier;
 std::array<GridPos, MAX_CELLS> blockCentre;
+
+struct DotPos {
+    int x;
+    int y;
+};
+// A dot can stand on any inner node of the lattice.
+std::array<DotPos, (2 * MAX_BOARD_SIDE - 1) * (2 * MAX_BOARD_SIDE - 1)> dotsFound;
 
 int TargetSize(Random& random, BlockSizes sizes)
 {
@@ -177,4 +186,21 @@ int GeneratePuzzle(int width, int height, uint64_t seed, BlockSizes sizes, Divis
                 made->dotOf[c][r] = blockCentre[division.block[c][r]];
     }
     return blocks;
+}
+
+int RemoveDots(double share, uint64_t seed)
+{
+    int dotCount = 0;
+    for (int x = 2; x <= 2 * board.boardWidth; ++x)
+        for (int y = 2; y <= 2 * board.boardHeight; ++y)
+            if (board.lattice[x][y].dot > 0)
+                dotsFound[dotCount++] = {x, y};
+    const int removals = std::clamp(static_cast<int>(std::lround(share * dotCount)), 0, dotCount);
+    // The first `removals` places of a random shuffle, drawn one by one.
+    Random random(seed);
+    for (int i = 0; i < removals; ++i) {
+        std::swap(dotsFound[i], dotsFound[i + random.Below(dotCount - i)]);
+        board.lattice[dotsFound[i].x][dotsFound[i].y].dot = DOT_NONE;
+    }
+    return removals;
 }

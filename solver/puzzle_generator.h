@@ -32,3 +32,9 @@ inline constexpr int UNIQUE_PUZZLE_ATTEMPTS = 5000;
 // UNIQUE_PUZZLE_ATTEMPTS draws (a tiny board may have no such puzzle); the
 // board then holds the last draw.
 int GenerateUniquePuzzle(int width, int height, uint64_t seed, Difficulty difficulty = Difficulty::NONE);
+
+// Takes away the given share (0 to 1) of the board's dots, rounded to the
+// nearest whole dot, chosen at random; the same seed and share on the same
+// board take away the same dots. What is left has large areas that no dot
+// accounts for, and may have no solution. Returns the number of dots removed.
+int RemoveDots(double share, uint64_t seed);
