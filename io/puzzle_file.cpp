@@ -97,7 +97,16 @@ int RingState(int x, int y, int lastX, int lastY)
     return -1;
 }
 
-void CheckNode(const LatticeNode& node, int x, int y, int lastX, int lastY)
+// A number pair carries at most 207 hundreds: the byte 48 + 208 wraps to 0.
+constexpr int MAX_PAIR_VALUE = (255 - DIGIT_ZERO) * 100 + 99;
+static_assert(MAX_BOARD_SIDE * MAX_BOARD_SIDE <= MAX_PAIR_VALUE);
+
+// Every dot gets its own region id and a dot stands on an inner position, so
+// ids run up to the number of inner positions.
+constexpr int MaxRegionId(int w, int h) { return (2 * w - 1) * (2 * h - 1); }
+static_assert(MaxRegionId(MAX_BOARD_SIDE, MAX_BOARD_SIDE) <= MAX_PAIR_VALUE);
+
+void CheckNode(const LatticeNode& node, int x, int y, int lastX, int lastY, int maxOwner)
 {
     const std::string where = "node " + Position(x, y);
     const int ring = RingState(x, y, lastX, lastY);
@@ -115,8 +124,43 @@ void CheckNode(const LatticeNode& node, int x, int y, int lastX, int lastY)
         || dot == DOT_WHITE + DOT_CLOSED || dot == DOT_BLACK + DOT_CLOSED;
     if (!knownDot)
         throw PuzzleFileError(where + " holds the unknown dot " + std::to_string(dot));
-    if (node.owner < 0)
-        throw PuzzleFileError(where + " holds the negative owner " + std::to_string(node.owner));
+    if (node.owner < 0 || node.owner > maxOwner)
+        throw PuzzleFileError(where + " holds the owner " + std::to_string(node.owner) + ", outside 0 to "
+            + std::to_string(maxOwner));
+}
+
+void CheckEditMode(int mode)
+{
+    if (mode < MODE_CREATE || mode > MODE_AUTO_SOLVED)
+        throw PuzzleFileError("the edit mode " + std::to_string(mode) + " is outside 0 to 3");
+}
+
+// The cells-not-yet-owned counter is stale after a change of size (the
+// board is cleared, the counter kept), so any board's count may stand in it.
+void CheckOpenCellCount(int count)
+{
+    constexpr int most = MAX_BOARD_SIDE * MAX_BOARD_SIDE;
+    if (count < 0 || count > most)
+        throw PuzzleFileError("the open cell count " + std::to_string(count) + " is outside 0 to "
+            + std::to_string(most));
+}
+
+// The moves that 1つ戻る can take back: each must name a position inside the
+// board and a state that a click can overwrite, since undoing writes that
+// state there.
+void CheckRecordedMoves(const BoardState& staged)
+{
+    const int w = staged.boardWidth;
+    const int h = staged.boardHeight;
+    for (int i = 0; i < staged.historyCount; ++i) {
+        const int x = staged.histX[i];
+        const int y = staged.histY[i];
+        const std::string move = "move " + std::to_string(i + 1);
+        if (x < 2 || x > 2 * w || y < 2 || y > 2 * h)
+            throw PuzzleFileError(move + " names the position " + Position(x, y) + ", which is not inside the board");
+        if (staged.histOld[i] > NODE_OPEN)
+            throw PuzzleFileError(move + " restores the unknown state " + std::to_string(staged.histOld[i]));
+    }
 }
 
 } // namespace
@@ -159,6 +203,7 @@ void DecodePuzzle(std::string_view stored, BoardState& into)
     StreamReader in(bytes);
 
     staged.editMode = static_cast<int8_t>(in.Raw());
+    CheckEditMode(staged.editMode);
     staged.layoutStage = static_cast<int8_t>(in.Raw());
     staged.boardWidth = static_cast<int8_t>(in.Raw());
     staged.boardHeight = static_cast<int8_t>(in.Raw());
@@ -168,6 +213,7 @@ void DecodePuzzle(std::string_view stored, BoardState& into)
         throw PuzzleFileError("the board size " + std::to_string(w) + " x " + std::to_string(h)
             + " is outside 1 to " + std::to_string(MAX_BOARD_SIDE));
     staged.openCellCount = in.Pair();
+    CheckOpenCellCount(staged.openCellCount);
     staged.historyCount = in.Pair();
     if (staged.historyCount < 0 || staged.historyCount >= HISTORY_CAPACITY)
         throw PuzzleFileError("the move count " + std::to_string(staged.historyCount) + " is outside 0 to "
@@ -181,7 +227,7 @@ void DecodePuzzle(std::string_view stored, BoardState& into)
             node.state = in.Digit();
             node.dot = in.Digit();
             node.owner = in.Pair();
-            CheckNode(node, x, y, lastX, lastY);
+            CheckNode(node, x, y, lastX, lastY, MaxRegionId(w, h));
         }
     }
     for (int i = 0; i < HISTORY_CAPACITY; ++i) {
@@ -189,18 +235,15 @@ void DecodePuzzle(std::string_view stored, BoardState& into)
         staged.histY[i] = static_cast<uint8_t>(in.Digit());
         staged.histOld[i] = static_cast<uint8_t>(in.Digit());
     }
-    // Moves are taken back only in MODE_SOLVE_EDITED, where every recorded
-    // position is one a click reached. Elsewhere the count may be stale:
-    // clearing the board empties the entries but keeps the count, and such a
-    // board still saves and must load.
-    const int movesToCheck = staged.editMode == MODE_SOLVE_EDITED ? staged.historyCount : 0;
-    for (int i = 0; i < movesToCheck; ++i) {
-        const int x = staged.histX[i];
-        const int y = staged.histY[i];
-        if (x < 2 || x > 2 * w || y < 2 || y > 2 * h)
-            throw PuzzleFileError("move " + std::to_string(i + 1) + " names the position " + Position(x, y)
-                + ", which is not inside the board");
-    }
+    // Solving mode with moves recorded is MODE_SOLVE_EDITED: only there do
+    // the buttons offer 1つ戻る. The program never writes such a file, but a
+    // count left in MODE_SOLVE would leave its moves beyond reach.
+    if (staged.editMode == MODE_SOLVE && staged.historyCount > 0)
+        staged.editMode = MODE_SOLVE_EDITED;
+    // Elsewhere the count may be stale: clearing the board empties the
+    // entries but keeps the count, and such a board still saves and must load.
+    if (staged.editMode == MODE_SOLVE_EDITED)
+        CheckRecordedMoves(staged);
     into = staged;
 }
 

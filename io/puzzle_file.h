@@ -19,8 +19,10 @@ std::string EncodePuzzle(const BoardState& state = board);
 
 // Decodes a stored form into `into`, which is changed only when the whole
 // file is good. Throws PuzzleFileError for a short file or one holding values
-// that would not fit the lattice or that the program never writes.
-// `into.layoutStage` receives the file's own value.
+// that would not fit the lattice, that the program never writes or that it
+// could not save back. `into.layoutStage` receives the file's own value. A
+// file in MODE_SOLVE with moves recorded comes back in MODE_SOLVE_EDITED, so
+// that its moves can be taken back.
 void DecodePuzzle(std::string_view stored, BoardState& into);
 
 // Writes the board to `path` through a temporary file beside it, so a failed
