@@ -279,6 +279,44 @@ bool LoadPuzzleFile(const std::string& path, std::string* whyNot)
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// Linux gives up after 40 links in a row; so do we.
+constexpr int MAX_LINK_HOPS = 40;
+
+// The file a path finally names, following symbolic links as opening the
+// path for writing would, so that a save replaces the file and keeps the link.
+// A link to a file not there yet names the file to create.
+std::string FinalTarget(const std::string& path)
+{
+    fs::path target = path;
+    for (int hop = 0; hop < MAX_LINK_HOPS; ++hop) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(target, ec)))
+            return target.string();
+        const fs::path next = fs::read_symlink(target, ec);
+        if (ec)
+            throw PuzzleFileError(path + ": " + ec.message());
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    throw PuzzleFileError(path + ": " + std::strerror(ELOOP));
+}
+
+// The rename would replace a read-only file without asking; refuse it as
+// opening it for writing would. Root, whom the system lets write anyway, is
+// held to the permission bits: a file nobody may write was made read-only on
+// purpose.
+void RefuseReadOnly(const std::string& path, const std::string& target)
+{
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) != 0 || S_ISDIR(existing.st_mode))
+        return;  // a new file, or a folder the rename refuses by itself
+    if (::access(target.c_str(), W_OK) != 0)
+        throw PuzzleFileError(path + ": " + SystemReason());
+    if ((existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        throw PuzzleFileError(path + ": " + std::strerror(EACCES));
+}
+
 // A new file gets the permissions the user's umask allows; a replaced one
 // keeps its own.
 mode_t ModeForSavedFile(const std::string& path)
@@ -293,10 +331,46 @@ mode_t ModeForSavedFile(const std::string& path)
 
 } // namespace
 
+std::string SaveTemporaryPrefix(const std::string& target)
+{
+    // FNV-1a: stable from build to build, unlike std::hash.
+    uint64_t hash = 14695981039346656037u;
+    for (const char c : fs::path(target).filename().string()) {
+        hash ^= static_cast<uint8_t>(c);
+        hash *= 1099511628211u;
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    return (fs::path(target).parent_path() / (".korvel-save-" + std::string(hex) + "-")).string();
+}
+
+namespace {
+
+// Removes what saves of the same file left behind when they were killed
+// between creating their temporary and renaming it.
+void RemoveStaleTemporaries(const std::string& target)
+{
+    const fs::path prefix = SaveTemporaryPrefix(target);
+    const std::string start = prefix.filename().string();
+    const fs::path folder = prefix.has_parent_path() ? prefix.parent_path() : fs::path(".");
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        const bool ours = name.size() == start.size() + 6 && name.compare(0, start.size(), start) == 0;
+        if (ours && entry.is_regular_file(ec) && !entry.is_symlink(ec))
+            fs::remove(entry.path(), ec);
+    }
+}
+
+} // namespace
+
 void SavePuzzleFile(const std::string& path)
 {
     const std::string stored = EncodePuzzle();
-    std::string temp = path + ".XXXXXX";
+    const std::string target = FinalTarget(path);
+    RefuseReadOnly(path, target);
+    // Short, so that a name of up to 255 bytes still leaves room for it.
+    std::string temp = SaveTemporaryPrefix(target) + "XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
         throw PuzzleFileError(path + ": " + SystemReason());
@@ -316,13 +390,14 @@ void SavePuzzleFile(const std::string& path)
         }
         written += static_cast<size_t>(n);
     }
-    if (::fchmod(fd, ModeForSavedFile(path)) != 0 || ::fsync(fd) != 0) {
+    if (::fchmod(fd, ModeForSavedFile(target)) != 0 || ::fsync(fd) != 0) {
         const std::string reason = SystemReason();
         ::close(fd);
         fail(reason);
     }
     if (::close(fd) != 0)
         fail(SystemReason());
-    if (std::rename(temp.c_str(), path.c_str()) != 0)
+    if (std::rename(temp.c_str(), target.c_str()) != 0)
         fail(SystemReason());
+    RemoveStaleTemporaries(target);
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "interaction/interaction.h"
 #include "io/puzzle_file.h"
@@ -347,6 +348,81 @@ TEST_F(PuzzleFileTest, SavingReplacesAnEarlierFile)
     StartBoard(6, 6);
     ASSERT_TRUE(LoadPuzzleFile(path));
     EXPECT_EQ(board.boardHeight, 12);
+}
+
+TEST_F(PuzzleFileTest, SavingThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink)
+{
+    fs::create_directory(dir_ / "real");
+    const std::string target = PathOf("real/puzzle.kvs");
+    StartBoard(6, 6);
+    SavePuzzleFile(target);
+    // A relative link, resolved against its own folder; and a link to a link
+    // to a file not there yet, which the save creates.
+    fs::create_symlink("real/puzzle.kvs", dir_ / "link.kvs");
+    fs::create_symlink("real/new.kvs", dir_ / "dangling.kvs");
+    fs::create_symlink("dangling.kvs", dir_ / "chain.kvs");
+
+    StartBoard(12, 7);
+    SavePuzzleFile(PathOf("link.kvs"));
+    SavePuzzleFile(PathOf("chain.kvs"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "link.kvs"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "chain.kvs"));
+    for (const std::string& saved : {target, PathOf("real/new.kvs")}) {
+        SCOPED_TRACE(saved);
+        StartBoard(6, 6);
+        ASSERT_TRUE(LoadPuzzleFile(saved));
+        EXPECT_EQ(board.boardWidth, 12);
+    }
+}
+
+TEST_F(PuzzleFileTest, AReadOnlyFileIsNotReplaced)
+{
+    const std::string path = PathOf("read-only.kvs");
+    StartBoard(6, 6);
+    SavePuzzleFile(path);
+    const std::string original = ReadFileBytes(path);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    StartBoard(10, 10);
+    try {
+        SavePuzzleFile(path);
+        ADD_FAILURE() << "the save reported success";
+    } catch (const PuzzleFileError& e) {
+        EXPECT_EQ(std::string(e.what()), path + ": Permission denied");
+    }
+    EXPECT_EQ(ReadFileBytes(path), original);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1) << "a temporary was left";
+}
+
+TEST_F(PuzzleFileTest, NamesOfUpTo255BytesSave)
+{
+    for (const size_t length : {249u, 255u}) {
+        SCOPED_TRACE(length);
+        const std::string path = PathOf(std::string(length - 4, 'n') + ".kvs");
+        StartBoard(8, 9);
+        SavePuzzleFile(path);
+        StartBoard(6, 6);
+        ASSERT_TRUE(LoadPuzzleFile(path));
+        EXPECT_EQ(board.boardWidth, 8);
+    }
+}
+
+TEST_F(PuzzleFileTest, ASaveRemovesTheTemporariesOfKilledSavesOfTheSameFile)
+{
+    const std::string path = PathOf("killed.kvs");
+    const std::string other = PathOf("other.kvs");
+    const std::string stale = SaveTemporaryPrefix(path) + "a1B2c3";
+    const std::string otherStale = SaveTemporaryPrefix(other) + "a1B2c3";
+    const std::string lookalike = SaveTemporaryPrefix(path) + "a1B2c3.kvs";
+    for (const std::string& litter : {stale, otherStale, lookalike})
+        WriteFile(fs::path(litter).filename().string(), "half a save");
+
+    StartBoard(6, 6);
+    SavePuzzleFile(path);
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(otherStale)) << "another file's temporary was removed";
+    EXPECT_TRUE(fs::exists(lookalike)) << "a file outside the pattern was removed";
+    EXPECT_TRUE(fs::exists(path));
 }
 
 } // namespace
