@@ -49,7 +49,12 @@ void PrintOverview(std::ostream& out)
     for (const CliCommand& command : commands)
         out << "  " << command.name << ' ' << command.usage << "\n      " << command.summary << '\n';
     out << "\nkorvel-cli help COMMAND tells more about one command.\n"
-           "Exit status: 0 success, 1 usage error, 2 a file cannot be read or written.\n";
+           "Exit status:\n"
+           "  0  success\n"
+           "  1  usage error: unknown command or option, wrong arguments\n"
+           "  2  a file cannot be read, is not a puzzle file the program accepts, or cannot be\n"
+           "     written; one line 'korvel-cli COMMAND: PATH: reason' on stderr\n"
+           "  3  an internal error of the program; one line 'korvel-cli COMMAND: internal error: ...'\n";
 }
 
 void PrintCommandHelp(const CliCommand& command, std::ostream& out)
@@ -97,10 +102,5 @@ int main(int argc, char** argv)
         PrintCommandHelp(*command, std::cout);
         return EXIT_OK;
     }
-    try {
-        return command->run(args, std::cout, std::cerr);
-    } catch (const std::exception& e) {
-        std::cerr << "korvel-cli " << name << ": " << e.what() << '\n';
-        return EXIT_FILE;
-    }
+    return RunGuarded(command->name, command->run, args, std::cout, std::cerr);
 }
