@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "board/korvel_assert.h"
+
 namespace {
 
 constexpr uint8_t LINE_FEED = 10;
@@ -221,6 +223,7 @@ void DecodePuzzle(std::string_view stored, BoardState& into)
 
     const int lastX = 2 * w + 2;
     const int lastY = 2 * h + 2;
+    KORVEL_ASSERT(lastX < LATTICE_DIM && lastY < LATTICE_DIM);
     for (int x = 0; x <= lastX; ++x) {
         for (int y = 0; y <= lastY; ++y) {
             LatticeNode& node = staged.lattice[x][y];

@@ -1,6 +1,5 @@
 // korvel-cli: look at, solve, generate, render and print puzzle files from a
 // terminal.
-#include <array>
 #include <cstring>
 #include <iostream>
 
@@ -8,7 +7,7 @@
 
 namespace {
 
-const std::array<CliCommand, 5> commands = {{
+const CliCommand commands[] = {
     {"info", "FILE", "show a puzzle file's header and a text picture of its board", "", RunInfo},
     {"solve", "IN [OUT] [--show]", "run the automatic solver on IN, print its verdict, save the result to OUT",
         "Loads IN in whatever mode it was saved and solves it as the window's auto-solve button does.\n"
@@ -22,6 +21,7 @@ const std::array<CliCommand, 5> commands = {{
         "solution it was made from, but that solution need not be unique. The same seed always gives\n"
         "the same puzzle; without --seed a random one is taken.\n",
         RunGenerate},
+#ifdef KORVEL_CLI_PAINTS
     {"render", "IN OUT.png", "paint IN as the window shows it, into a PNG image",
         "The image is the size of the window's scrollable area for the board. It shows the board,\n"
         "the mode label and the buttons of the mode saved in IN; a file holds no message, so the\n"
@@ -31,7 +31,8 @@ const std::array<CliCommand, 5> commands = {{
         "The page is A4 with no margins: the title, the cell grid, the shading, the walls and the\n"
         "dots, as the program prints them. Needs no display.\n",
         RunPrint},
-}};
+#endif
+};
 
 const CliCommand* FindCommand(const char* name)
 {
