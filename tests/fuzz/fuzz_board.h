@@ -5,9 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string_view>
+#include <string>
 
 #include "board/board_state.h"
+#include "interaction/interaction.h"
+#include "io/puzzle_file.h"
+#include "solver/puzzle_generator.h"
+#include "solver/solver.h"
 
 namespace fuzz {
 
@@ -36,9 +40,34 @@ inline const BoardState& StartingBoard()
     return start;
 }
 
-inline std::string_view AsStored(const uint8_t* data, size_t size)
+// A 7 x 6 puzzle, solved, then in solving mode with three moves: a file
+// that uses every field.
+inline const std::string& WorkedFile()
 {
-    return {reinterpret_cast<const char*>(data), size};
+    static const std::string stored = [] {
+        GeneratePuzzle(7, 6, 5);
+        RunAutoSolve();
+        board.editMode = MODE_SOLVE;
+        SolvingClick(BUTTON_LEFT, 3, 2);
+        SolvingClick(BUTTON_RIGHT, 4, 4);
+        SolvingClick(BUTTON_LEFT, 5, 8);
+        return EncodePuzzle();
+    }();
+    return stored;
+}
+
+// The file an input stands for. Random bytes are rarely a file the reader
+// accepts, so an input whose first byte is even instead edits the worked
+// file: each following three bytes are an offset (two bytes) and the byte to
+// put there.
+inline std::string AsStored(const uint8_t* data, size_t size)
+{
+    if (size == 0 || data[0] % 2 != 0)
+        return {reinterpret_cast<const char*>(data), size};
+    std::string stored = WorkedFile();
+    for (size_t i = 1; i + 2 < size; i += 3)
+        stored[(data[i] << 8 | data[i + 1]) % stored.size()] = static_cast<char>(data[i + 2]);
+    return stored;
 }
 
 [[noreturn]] inline void Fail(const char* what)

@@ -5,15 +5,14 @@
 // - taking back every recorded move stays inside the board and leaves a board
 //   that still saves to a file the reader accepts.
 #include "fuzz_board.h"
-#include "interaction/interaction.h"
-#include "io/puzzle_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const std::string stored = fuzz::AsStored(data, size);
     const BoardState& start = fuzz::StartingBoard();
     board = start;
     try {
-        DecodePuzzle(fuzz::AsStored(data, size), board);
+        DecodePuzzle(stored, board);
     } catch (const PuzzleFileError&) {
         if (std::memcmp(&board, &start, sizeof board) != 0)
             fuzz::Fail("a refused file changed the board");

@@ -3,15 +3,14 @@
 // board (every cell owned, blocks connected, point-symmetric about their
 // dot, one dot each, shaded by its colour).
 #include "fuzz_board.h"
-#include "interaction/interaction.h"
-#include "io/puzzle_file.h"
 #include "solver/division_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const std::string stored = fuzz::AsStored(data, size);
     board = fuzz::StartingBoard();
     try {
-        DecodePuzzle(fuzz::AsStored(data, size), board);
+        DecodePuzzle(stored, board);
     } catch (const PuzzleFileError&) {
         return 0;
     }
