@@ -84,9 +84,10 @@ void CKorvelView::mouseReleaseEvent(QMouseEvent* event)
         OnButtonUp();
 }
 
-// The second press of a double click is a double-click message, which the
-// board does not handle: it acts on single presses only.
-void CKorvelView::mouseDoubleClickEvent(QMouseEvent*) {}
+// The second press of a quick double click arrives as a double-click event
+// instead of a press. It is a press like any other: ignoring it would lose a
+// user's fast second click on a dot or a button.
+void CKorvelView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
 
 void CKorvelView::OnLButtonDown(QPoint point)
 {
