@@ -1,7 +1,9 @@
 #include "app/korvel_app.h"
 
+#include <QLibraryInfo>
 #include <QPrinter>
 #include <QSettings>
+#include <QTranslator>
 
 #include "app/app_icon.h"
 #include "app/main_frame.h"
@@ -24,6 +26,7 @@ CKorvelApp::CKorvelApp(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationVersion(QStringLiteral("1.0"));
     setDesktopFileName(QStringLiteral("korvel"));
     setWindowIcon(AppIcon());
+    LoadQtTranslation();
 }
 
 // The window goes before the printer it may still refer to.
@@ -41,6 +44,17 @@ bool CKorvelApp::InitInstance()
     connect(mainFrame->PrintSetupAction(), &QAction::triggered, this, &CKorvelApp::OnFilePrintSetup);
     mainFrame->show();
     return true;
+}
+
+// Every text of ours is Japanese, so Qt's own texts (the buttons and labels
+// of the file, print and page set-up dialogs) are Japanese too, whatever
+// language the desktop runs in. Without the catalogue they stay English.
+void CKorvelApp::LoadQtTranslation()
+{
+    auto* translator = new QTranslator(this);
+    if (translator->load(QStringLiteral("qtbase_ja"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(translator);
 }
 
 void CKorvelApp::ExitInstance() { SaveStdProfileSettings(); }

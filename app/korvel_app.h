@@ -35,6 +35,7 @@ public slots:
     void OnFilePrintSetup();
 
 private:
+    void LoadQtTranslation();
     void LoadStdProfileSettings();
     void SaveStdProfileSettings() const;
 
