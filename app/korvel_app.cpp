@@ -6,9 +6,11 @@
 #include <QTranslator>
 
 #include "app/app_icon.h"
+#include "app/korvel_view.h"
 #include "app/main_frame.h"
 #include "app/printing.h"
 #include "app/version_dlg.h"
+#include "board/board_state.h"
 
 namespace {
 
@@ -36,13 +38,20 @@ CKorvelApp::~CKorvelApp()
     printer.reset();
 }
 
-bool CKorvelApp::InitInstance()
+bool CKorvelApp::InitInstance(const QStringList& commandLine)
 {
     LoadStdProfileSettings();
     mainFrame = std::make_unique<CMainFrame>();
     connect(mainFrame->AboutAction(), &QAction::triggered, this, &CKorvelApp::OnAppAbout);
     connect(mainFrame->PrintSetupAction(), &QAction::triggered, this, &CKorvelApp::OnFilePrintSetup);
     mainFrame->show();
+    if (commandLine.size() > 1) {
+        // The reset that the first paint has pending happens now, before the
+        // file: done later it would wipe the read-error message of a bad one.
+        if (board.layoutStage == LAYOUT_RESET)
+            ResetBoard();
+        mainFrame->View()->LoadPuzzle(commandLine.at(1));
+    }
     return true;
 }
 
