@@ -371,6 +371,12 @@ bool Propagate()
     }
 }
 
+// The cells the search settles: scopeCells[scopeBegin, scopeEnd). Either
+// the whole board, or one part of it that shares no dot with the rest.
+std::array<int, MAX_CELLS> scopeCells;
+int scopeBegin = 0;
+int scopeEnd = 0;
+
 // The divisions found so far, as the dot of every cell; slot 0 is the first.
 std::array<std::array<int, MAX_CELLS>, MANY_DIVISIONS> slotDot;
 
@@ -390,7 +396,8 @@ int PickCell()
     int best = NO_CELL;
     int64_t bestSize = 0;
     int64_t bestWeight = 1;
-    for (int cell = 0; cell < cellCount; ++cell) {
+    for (int i = scopeBegin; i < scopeEnd; ++i) {
+        const int cell = scopeCells[i];
         if (domainSize[cell] == 1)
             continue;
         int64_t weight = 0;
@@ -447,8 +454,8 @@ int CountWays(int slot)
         --nodesLeft;
         const int cell = PickCell();
         if (cell == NO_CELL) {
-            for (int settled = 0; settled < cellCount; ++settled)
-                slotDot[slot + ways][settled] = OnlyDot(settled);
+            for (int i = scopeBegin; i < scopeEnd; ++i)
+                slotDot[slot + ways][scopeCells[i]] = OnlyDot(scopeCells[i]);
             ++ways;
             break;
         }
@@ -633,17 +640,105 @@ bool ProbeEveryChoice()
 
 // Most puzzles fall to a short search. One that does not gets every choice
 // probed first, and then a search without limit.
+// Union-find over dots, to split the unsettled cells into parts that share
+// no dot: each part can be settled on its own, and the counts multiply.
+std::array<int, MAX_DOTS> partOfDot;
+std::array<int, MAX_CELLS> partOfCell;
+std::array<int, MAX_DOTS> partSize;
+
+int FindPart(int dot)
+{
+    while (partOfDot[dot] != dot)
+        dot = partOfDot[dot] = partOfDot[partOfDot[dot]];
+    return dot;
+}
+
+// Writes the settled cells into both slots and lists the unsettled ones in
+// scopeCells part by part, smallest part first. Returns how many cells are
+// unsettled.
+int SplitIntoParts()
+{
+    for (int dot = 0; dot < dotCount; ++dot) {
+        partOfDot[dot] = dot;
+        partSize[dot] = 0;
+    }
+    int unsettled = 0;
+    for (int cell = 0; cell < cellCount; ++cell) {
+        if (domainSize[cell] == 1) {
+            slotDot[0][cell] = slotDot[1][cell] = OnlyDot(cell);
+            continue;
+        }
+        const int first = FindPart(OnlyDot(cell));
+        ForEachDotOf(cell, [first](int dot) { partOfDot[FindPart(dot)] = first; });
+        scopeCells[unsettled++] = cell;
+    }
+    for (int i = 0; i < unsettled; ++i) {
+        const int cell = scopeCells[i];
+        partOfCell[cell] = FindPart(OnlyDot(cell));
+        ++partSize[partOfCell[cell]];
+    }
+    std::sort(scopeCells.begin(), scopeCells.begin() + unsettled, [](int a, int b) {
+        const int pa = partOfCell[a];
+        const int pb = partOfCell[b];
+        if (pa != pb)
+            return partSize[pa] != partSize[pb] ? partSize[pa] < partSize[pb] : pa < pb;
+        return a < b;
+    });
+    return unsettled;
+}
+
+// Counts the parts one by one, the smallest first, so that a part with no
+// division ends the count early. The second division, when there is one,
+// takes the second ways of one part and the first ways of the others.
+int CountPartByPart()
+{
+    const int unsettled = SplitIntoParts();
+    int ways = 1;
+    int twoBegin = -1;
+    int twoEnd = -1;
+    for (int begin = 0; begin < unsettled;) {
+        int end = begin + 1;
+        while (end < unsettled && partOfCell[scopeCells[end]] == partOfCell[scopeCells[begin]])
+            ++end;
+        scopeBegin = begin;
+        scopeEnd = end;
+        const int partWays = CountWays(0);
+        if (partWays == 0)
+            return 0;
+        if (partWays == MANY_DIVISIONS && twoBegin < 0) {
+            twoBegin = begin;
+            twoEnd = end;
+        }
+        ways = std::min(MANY_DIVISIONS, ways * partWays);
+        begin = end;
+    }
+    if (ways == MANY_DIVISIONS) {
+        for (int i = 0; i < unsettled; ++i) {
+            if (i < twoBegin || i >= twoEnd)
+                slotDot[1][scopeCells[i]] = slotDot[0][scopeCells[i]];
+        }
+    }
+    return ways;
+}
+
+// Most puzzles fall to a short search over the whole board. One that does
+// not gets every choice probed first, and then a search without limit, part
+// by part.
 int CountFromRoot()
 {
+    for (int cell = 0; cell < cellCount; ++cell)
+        scopeCells[cell] = cell;
+    scopeBegin = 0;
+    scopeEnd = cellCount;
     nodesLeft = QUICK_SEARCH_NODES;
     searchCutShort = false;
-    int ways = CountWays(0);
+    const int ways = CountWays(0);
     nodesLeft = -1;
     if (!searchCutShort)
         return ways;
     ClearQueues();
     searchCutShort = false;
-    return ProbeEveryChoice() ? CountWays(0) : 0;
+    return ProbeEveryChoice() ? CountPartByPart() : 0;
 }
 
 int CountDivisions(Division& first, Division& second)
