@@ -15,8 +15,6 @@ constexpr int MAX_CELLS = MAX_BOARD_SIDE * MAX_BOARD_SIDE;
 constexpr int MAX_DOTS = MAX_CELLS;
 constexpr int MAX_WORDS = (MAX_DOTS + 63) / 64;
 constexpr int NO_CELL = -1;
-// How far a first search may go before every choice is probed.
-constexpr int64_t QUICK_SEARCH_NODES = 200;
 constexpr int NO_DOT = -1;
 
 // A trail entry packs a cell and a dot, each below 4096.
@@ -724,13 +722,13 @@ int CountPartByPart()
 // Most puzzles fall to a short search over the whole board. One that does
 // not gets every choice probed first, and then a search without limit, part
 // by part.
-int CountFromRoot()
+int CountFromRoot(int64_t quickSearchNodes)
 {
     for (int cell = 0; cell < cellCount; ++cell)
         scopeCells[cell] = cell;
     scopeBegin = 0;
     scopeEnd = cellCount;
-    nodesLeft = QUICK_SEARCH_NODES;
+    nodesLeft = quickSearchNodes;
     searchCutShort = false;
     const int ways = CountWays(0);
     nodesLeft = -1;
@@ -741,7 +739,7 @@ int CountFromRoot()
     return ProbeEveryChoice() ? CountPartByPart() : 0;
 }
 
-int CountDivisions(Division& first, Division& second)
+int CountDivisions(Division& first, Division& second, int64_t quickSearchNodes)
 {
     width = board.boardWidth;
     height = board.boardHeight;
@@ -751,7 +749,7 @@ int CountDivisions(Division& first, Division& second)
     if (!ListDots())
         return 0;
     ListNeighbours();
-    const int ways = FillDomains() && Propagate() ? CountFromRoot() : 0;
+    const int ways = FillDomains() && Propagate() ? CountFromRoot(quickSearchNodes) : 0;
     ClearQueues();
     for (int slot = 0; slot < ways; ++slot) {
         Division& out = slot == 0 ? first : second;

@@ -22,9 +22,15 @@
 // search.
 #pragma once
 
+#include <cstdint>
+
 #include "solver/analysis.h"
+
+// How far a first, plain search may go before every choice is probed.
+inline constexpr int64_t QUICK_SEARCH_NODES = 200;
 
 // Counts the divisions of the dots on the board up to MANY_DIVISIONS and
 // keeps the first two found: returns 0, 1 or MANY_DIVISIONS. Reads only the
 // board's size and dots. Two dots whose seed cells overlap allow none.
-int CountDivisions(Division& first, Division& second);
+// `quickSearchNodes` bounds the first search; 0 goes straight to probing.
+int CountDivisions(Division& first, Division& second, int64_t quickSearchNodes = QUICK_SEARCH_NODES);

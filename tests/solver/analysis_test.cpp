@@ -38,12 +38,12 @@ std::string FaultOf(const Division& division)
 
 // The analysis agrees with plain enumeration: the same count up to two, the
 // very division when there is one, two different true divisions otherwise.
-void ExpectAgreesWithEnumeration()
+void ExpectAgreesWithEnumeration(int64_t quickSearchNodes)
 {
     const std::vector<Division> all = brute_force::AllDivisions();
     Division first;
     Division second;
-    const int count = CountDivisions(first, second);
+    const int count = CountDivisions(first, second, quickSearchNodes);
     const std::string puzzle = BoardPicture();
     ASSERT_EQ(count, std::min<int>(static_cast<int>(all.size()), MANY_DIVISIONS)) << puzzle;
     const int w = board.boardWidth;
@@ -60,6 +60,16 @@ void ExpectAgreesWithEnumeration()
     if (count == MANY_DIVISIONS) {
         EXPECT_TRUE(known(second)) << puzzle << DescribeDivision(second);
         EXPECT_FALSE(brute_force::SameDivision(first, second, w, h)) << puzzle;
+    }
+}
+
+// Both ways the analysis can go: a plain search, and probing every choice
+// first with the board then split into parts.
+void ExpectAgreesWithEnumeration()
+{
+    for (const int64_t quickSearchNodes : {QUICK_SEARCH_NODES, int64_t{0}}) {
+        SCOPED_TRACE("quick search nodes " + std::to_string(quickSearchNodes));
+        ExpectAgreesWithEnumeration(quickSearchNodes);
     }
 }
 
