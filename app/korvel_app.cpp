@@ -1,12 +1,16 @@
 #include "app/korvel_app.h"
 
+#include <QLibraryInfo>
 #include <QPrinter>
 #include <QSettings>
+#include <QTranslator>
 
 #include "app/app_icon.h"
+#include "app/korvel_view.h"
 #include "app/main_frame.h"
 #include "app/printing.h"
 #include "app/version_dlg.h"
+#include "board/board_state.h"
 
 namespace {
 
@@ -24,6 +28,7 @@ CKorvelApp::CKorvelApp(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationVersion(QStringLiteral("1.0"));
     setDesktopFileName(QStringLiteral("korvel"));
     setWindowIcon(AppIcon());
+    LoadQtTranslation();
 }
 
 // The window goes before the printer it may still refer to.
@@ -33,14 +38,32 @@ CKorvelApp::~CKorvelApp()
     printer.reset();
 }
 
-bool CKorvelApp::InitInstance()
+bool CKorvelApp::InitInstance(const QStringList& commandLine)
 {
     LoadStdProfileSettings();
     mainFrame = std::make_unique<CMainFrame>();
     connect(mainFrame->AboutAction(), &QAction::triggered, this, &CKorvelApp::OnAppAbout);
     connect(mainFrame->PrintSetupAction(), &QAction::triggered, this, &CKorvelApp::OnFilePrintSetup);
     mainFrame->show();
+    if (commandLine.size() > 1) {
+        // The reset that the first paint has pending happens now, before the
+        // file: done later it would wipe the read-error message of a bad one.
+        if (board.layoutStage == LAYOUT_RESET)
+            ResetBoard();
+        mainFrame->View()->LoadPuzzle(commandLine.at(1));
+    }
     return true;
+}
+
+// Every text of ours is Japanese, so Qt's own texts (the buttons and labels
+// of the file, print and page set-up dialogs) are Japanese too, whatever
+// language the desktop runs in. Without the catalogue they stay English.
+void CKorvelApp::LoadQtTranslation()
+{
+    auto* translator = new QTranslator(this);
+    if (translator->load(QStringLiteral("qtbase_ja"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(translator);
 }
 
 void CKorvelApp::ExitInstance() { SaveStdProfileSettings(); }

@@ -19,8 +19,11 @@ public:
     ~CKorvelApp() override;
 
     // Loads the profile settings, creates the main window and shows it.
-    // Files named on the command line are not loaded: the board starts empty.
-    bool InitInstance();
+    // `commandLine` is the program's arguments, its own name first; a puzzle
+    // file named after it (`korvel FILE.kvs`, as a file manager starts the
+    // program) is loaded as the load command loads it, onto the empty start
+    // board, so a file that cannot be read shows the read-error message.
+    bool InitInstance(const QStringList& commandLine = {});
     // Writes the profile settings back.
     void ExitInstance();
 
@@ -35,6 +38,7 @@ public slots:
     void OnFilePrintSetup();
 
 private:
+    void LoadQtTranslation();
     void LoadStdProfileSettings();
     void SaveStdProfileSettings() const;
 

@@ -7,13 +7,8 @@
 
 #include "app/qtcanvas/qt_canvas.h"
 #include "board/board_state.h"
+#include "render/screen_geometry.h"
 #include "render/window_layout.h"
-
-namespace {
-
-constexpr int kLineStep = 13;  // one lattice step
-
-}  // namespace
 
 CKorvelView::CKorvelView(QWidget* parent) : QAbstractScrollArea(parent)
 {
@@ -58,10 +53,10 @@ void CKorvelView::UpdateScrollBars()
     const QSize page = viewport()->size();
     horizontalScrollBar()->setRange(0, std::max(0, scrollArea.width() - page.width()));
     horizontalScrollBar()->setPageStep(page.width());
-    horizontalScrollBar()->setSingleStep(kLineStep);
+    horizontalScrollBar()->setSingleStep(LATTICE_STEP);
     verticalScrollBar()->setRange(0, std::max(0, scrollArea.height() - page.height()));
     verticalScrollBar()->setPageStep(page.height());
-    verticalScrollBar()->setSingleStep(kLineStep);
+    verticalScrollBar()->setSingleStep(LATTICE_STEP);
 }
 
 void CKorvelView::resizeEvent(QResizeEvent* event)
@@ -89,9 +84,10 @@ void CKorvelView::mouseReleaseEvent(QMouseEvent* event)
         OnButtonUp();
 }
 
-// The second press of a double click is a double-click message, which the
-// board does not handle: it acts on single presses only.
-void CKorvelView::mouseDoubleClickEvent(QMouseEvent*) {}
+// The second press of a quick double click arrives as a double-click event
+// instead of a press. It is a press like any other: ignoring it would lose a
+// user's fast second click on a dot or a button.
+void CKorvelView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
 
 void CKorvelView::OnLButtonDown(QPoint point)
 {
@@ -140,9 +136,9 @@ void CKorvelView::CarryOut(RepaintScope scope)
     case REPAINT_NONE:
         break;
     case REPAINT_BOARD: {
+        const Rect area = BoardRect(board.boardWidth, board.boardHeight);
         const QPoint origin = BoardPoint(QPoint(0, 0));
-        viewport()->update(QRect(25, 50, 26 * board.boardWidth, 26 * board.boardHeight)
-                               .translated(-origin));
+        viewport()->update(QRect(area.left, area.top, area.Width(), area.Height()).translated(-origin));
         break;
     }
     case REPAINT_VIEW:

@@ -26,6 +26,9 @@ public:
     // The size of the scrollable board picture.
     QSize ScrollArea() const { return scrollArea; }
 
+    // Loads a puzzle file as the load command does once a file is chosen.
+    void LoadPuzzle(const QString& path);
+
 public slots:
     void OnSizeChange();
     void OnLoadPuzzle();

@@ -34,13 +34,17 @@ void CKorvelView::OnSizeChange()
     viewport()->update();
 }
 
-// A file that cannot be read leaves the board as it was and puts the
-// read-error message on the message line.
 void CKorvelView::OnLoadPuzzle()
 {
     const QString path = askPuzzlePath(window(), PuzzleFileAction::Load);
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        LoadPuzzle(path);
+}
+
+// A file that cannot be read leaves the board as it was and puts the
+// read-error message on the message line.
+void CKorvelView::LoadPuzzle(const QString& path)
+{
     LoadPuzzleFile(LocalPath(path));
     viewport()->update();
 }

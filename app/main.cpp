@@ -3,7 +3,7 @@
 int main(int argc, char** argv)
 {
     CKorvelApp app(argc, argv);
-    if (!app.InitInstance())
+    if (!app.InitInstance(app.arguments()))
         return 1;
     const int result = app.exec();
     app.ExitInstance();

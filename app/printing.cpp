@@ -6,6 +6,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "app/dialog_frame.h"
 #include "app/message_box.h"
 #include "app/qtcanvas/qt_page_canvas.h"
 
@@ -21,6 +22,7 @@ bool PrintPuzzlePage(QPrinter& printer)
 void PrintPuzzle(QPrinter& printer, QWidget* parent)
 {
     QPrintDialog dialog(&printer, parent);
+    UseDialogFrame(&dialog);
     if (dialog.exec() == QDialog::Accepted && !PrintPuzzlePage(printer))
         ShowMessage(parent, QMessageBox::Warning, QStringLiteral("印刷できませんでした。"));
 }
@@ -28,6 +30,7 @@ void PrintPuzzle(QPrinter& printer, QWidget* parent)
 void PreviewPuzzle(QPrinter& printer, QWidget* parent)
 {
     QPrintPreviewDialog preview(&printer, parent);
+    UseDialogFrame(&preview);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
                      [](QPrinter* target) { PrintPuzzlePage(*target); });
     preview.exec();
@@ -36,5 +39,6 @@ void PreviewPuzzle(QPrinter& printer, QWidget* parent)
 void SetUpPrinter(QPrinter& printer, QWidget* parent)
 {
     QPageSetupDialog dialog(&printer, parent);
+    UseDialogFrame(&dialog);
     dialog.exec();
 }

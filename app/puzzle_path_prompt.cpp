@@ -2,11 +2,17 @@
 
 #include <QFileDialog>
 
+#include "app/dialog_frame.h"
+
 PuzzlePathPrompt askPuzzlePath = AskPuzzlePathWithDialog;
 
 QString AskPuzzlePathWithDialog(QWidget* parent, PuzzleFileAction action)
 {
     QFileDialog dialog(parent);
+    UseDialogFrame(&dialog);
+    // Qt's own dialog, which speaks Japanese like the rest of the program;
+    // a desktop's native one would follow the desktop's language.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilter(QStringLiteral("Data Files (*.kvs)"));
     dialog.setDefaultSuffix(QStringLiteral("kvs"));
     if (action == PuzzleFileAction::Save) {

@@ -14,6 +14,21 @@ constexpr int kMaxWidth = 25;
 constexpr int kMinHeight = 6;
 constexpr int kMaxHeight = 38;
 
+// Japanese input often gives full-width digits and signs ("１０", "＋６");
+// they mean the same number as their ASCII forms.
+QString AsciiDigits(QString text)
+{
+    for (QChar& c : text) {
+        if (c >= QChar(0xFF10) && c <= QChar(0xFF19))
+            c = QChar('0' + (c.unicode() - 0xFF10));
+        else if (c == QChar(0xFF0B))
+            c = QChar('+');
+        else if (c == QChar(0xFF0D))
+            c = QChar('-');
+    }
+    return text;
+}
+
 }  // namespace
 
 CSizeDlg::CSizeDlg(int width, int height, QWidget* parent)
@@ -45,12 +60,13 @@ void CSizeDlg::accept()
     QDialog::accept();
 }
 
-// A whole decimal number, a sign and surrounding spaces allowed, within
-// [low, high]; otherwise the user is told and the box gets the focus.
+// A whole decimal number within [low, high], in ASCII or full-width digits,
+// a sign and surrounding spaces (ideographic ones too) allowed; otherwise the
+// user is told and the box gets the focus.
 bool CSizeDlg::TakeBox(QLineEdit* box, const QString& name, int low, int high, int& value)
 {
     bool isNumber = false;
-    const int number = box->text().trimmed().toInt(&isNumber, 10);
+    const int number = AsciiDigits(box->text()).trimmed().toInt(&isNumber, 10);
     if (isNumber && number >= low && number <= high) {
         value = number;
         return true;

@@ -1,5 +1,7 @@
 #include "app/template_dialog.h"
 
+#include "app/dialog_frame.h"
+
 #include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
@@ -30,11 +32,7 @@ int AverageCharWidth(const QFontMetrics& metrics)
 }  // namespace
 
 CTemplateDialog::CTemplateDialog(QWidget* parent, const QString& caption, int width, int height)
-    // A caption and a close box, nothing else; the customise hint makes the
-    // window system honour that list instead of its defaults.
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                          | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, DialogFrameFlags() | Qt::MSWindowsFixedSizeDialogHint),
       dialogRect{0, 0, width, height}
 {
     setWindowTitle(caption);

@@ -1,26 +1,37 @@
 #include "interaction/interaction.h"
 
-// The board's frame runs along x = 25 and y = 50 and a lattice step is 13
-// pixels; the strips along the frame hit nothing.
+#include "render/screen_geometry.h"
+
+namespace {
+
+// A lattice position answers the 13 pixels centred on its line or centre.
+constexpr int HALF_BAND = LATTICE_STEP / 2;
+
+}  // namespace
+
+// The frame's own band hits nothing, so the strips along the frame are dead;
+// the last band before the right and bottom frame is one pixel short.
 std::optional<LatticePos> HitTestLattice(int bx, int by)
 {
     const int w = board.boardWidth;
     const int h = board.boardHeight;
-    if (bx <= 31 || bx >= 26 * w + 18 || by <= 56 || by >= 26 * h + 43)
+    if (bx <= LatticeCentreX(1) + HALF_BAND || bx >= LatticeCentreX(2 * w + 1) - HALF_BAND - 1
+        || by <= LatticeCentreY(1) + HALF_BAND || by >= LatticeCentreY(2 * h + 1) - HALF_BAND - 1)
         return std::nullopt;
-    return LatticePos{(bx - 19) / 13 + 1, (by - 44) / 13 + 1};
+    return LatticePos{(bx - (LatticeCentreX(1) - HALF_BAND)) / LATTICE_STEP + 1,
+                      (by - (LatticeCentreY(1) - HALF_BAND)) / LATTICE_STEP + 1};
 }
 
-// The buttons are drawn 101 x 35 at (26W + 64, 100) and (26W + 64, 160);
-// each hit area is that rectangle one pixel lower, less its left column.
+// Each hit area is the button's picture one pixel lower, less its left column.
 PanelButton HitTestButton(int bx, int by)
 {
-    const int panelLeft = 26 * board.boardWidth + 64;
-    if (bx <= panelLeft || bx >= panelLeft + 101)
+    const int panelLeft = PanelLeft(board.boardWidth);
+    if (bx <= panelLeft || bx >= panelLeft + PANEL_WIDTH)
         return PANEL_NONE;
-    if (by > 160 && by < 196)
+    const auto onButton = [by](int top) { return by > top && by <= top + BUTTON_HEIGHT; };
+    if (onButton(MODE_BUTTON_TOP))
         return PANEL_MODE_BUTTON;
-    if (by > 100 && by < 136)
+    if (onButton(ACTION_BUTTON_TOP))
         return PANEL_ACTION_BUTTON;
     return PANEL_NONE;
 }

@@ -11,7 +11,7 @@
 
 enum RepaintScope {
     REPAINT_NONE,
-    REPAINT_BOARD,  // the board rectangle (25, 50)-(26W + 25, 26H + 50)
+    REPAINT_BOARD,  // the board rectangle, BoardRect(W, H) of render/screen_geometry.h
     REPAINT_VIEW,   // the whole view
 };
 

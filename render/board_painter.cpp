@@ -4,14 +4,11 @@
 
 #include "board/board_state.h"
 #include "render/lattice_walk.h"
+#include "render/screen_geometry.h"
 #include "render/sprites.h"
 #include "render/window_layout.h"
 
 namespace {
-
-// Board geometry: a cell is 26 pixels, a lattice step 13, and lattice
-// position (x, y) is centred on the pixel (13x + 12, 13y + 37).
-int PanelLeft(int w) { return 26 * w + 64; }
 
 void ApplyPendingLayout(ViewWindow& window)
 {
@@ -34,26 +31,44 @@ void ApplyPendingLayout(ViewWindow& window)
 // which closes the one-pixel seams between the panel's pieces.
 void PaintBackground(Canvas& canvas, int w, int h)
 {
+    const Rect boardRect = BoardRect(w, h);
     const int panel = PanelLeft(w);
+    const int panelRight = panel + PANEL_WIDTH;
     const std::array<Rect, 8> areas = {{
-        {0, 0, 4096, 50},
-        {0, 0, 25, 2048},
-        {panel + 101, 0, 4096, 2048},
-        {25, 26 * h + 52, panel - 1, 2048},
-        {26 * w + 27, 51, panel, 2048},
-        {panel, 73, panel + 101, 100},
-        {panel, 136, panel + 101, 160},
-        {panel, 196, panel + 101, 2048},
+        {0, 0, 4096, BOARD_TOP},
+        {0, 0, BOARD_LEFT, 2048},
+        {panelRight, 0, 4096, 2048},
+        {BOARD_LEFT, boardRect.bottom + 2, panel - 1, 2048},
+        {boardRect.right + 2, BOARD_TOP + 1, panel, 2048},
+        {panel, MODE_LABEL_TOP + MODE_LABEL_HEIGHT + 1, panelRight, ACTION_BUTTON_TOP},
+        {panel, ACTION_BUTTON_TOP + BUTTON_HEIGHT + 1, panelRight, MODE_BUTTON_TOP},
+        {panel, MODE_BUTTON_TOP + BUTTON_HEIGHT + 1, panelRight, 2048},
     }};
     for (const Rect& area : areas)
         canvas.FillOutlinedRect(area, RGB_TEAL);
 }
 
+// Every lattice sprite is centred on its lattice position's pixel; an even
+// size puts the extra pixel right of or below the centre.
+int CentredLeft(const Rect& sprite, int x) { return LatticeCentreX(x) - sprite.Width() / 2; }
+int CentredTop(const Rect& sprite, int y) { return LatticeCentreY(y) - sprite.Height() / 2; }
+
+void CopyCentred(Canvas& canvas, const Rect& sprite, int x, int y)
+{
+    canvas.CopySprite(sprite, CentredLeft(sprite, x), CentredTop(sprite, y));
+}
+
+void AndCentred(Canvas& canvas, const Rect& sprite, int x, int y)
+{
+    canvas.AndSprite(sprite, CentredLeft(sprite, x), CentredTop(sprite, y));
+}
+
+// Cell i, j is lattice position (2i + 2, 2j + 2).
 void PaintCells(Canvas& canvas, int w, int h)
 {
     for (int i = 0; i < w; ++i)
         for (int j = 0; j < h; ++j)
-            canvas.CopySprite(SPR_CELL, 25 + 26 * i, 50 + 26 * j);
+            CopyCentred(canvas, SPR_CELL, 2 * i + 2, 2 * j + 2);
 }
 
 void PaintEdge(Canvas& canvas, int x, int y)
@@ -61,11 +76,9 @@ void PaintEdge(Canvas& canvas, int x, int y)
     const int32_t state = board.lattice[x][y].state;
     const bool vertical = x % 2 != 0;
     if (state == NODE_WALL)
-        canvas.CopySprite(vertical ? SPR_EDGE_WALL_V : SPR_EDGE_WALL_H,
-            vertical ? 13 * x + 11 : 13 * x - 1, vertical ? 13 * y + 24 : 13 * y + 36);
+        CopyCentred(canvas, vertical ? SPR_EDGE_WALL_V : SPR_EDGE_WALL_H, x, y);
     else if (state == NODE_OPEN)
-        canvas.CopySprite(vertical ? SPR_EDGE_OPEN_V : SPR_EDGE_OPEN_H,
-            vertical ? 13 * x + 12 : 13 * x - 1, vertical ? 13 * y + 24 : 13 * y + 37);
+        CopyCentred(canvas, vertical ? SPR_EDGE_OPEN_V : SPR_EDGE_OPEN_H, x, y);
 }
 
 void PaintDot(Canvas& canvas, int x, int y)
@@ -73,18 +86,18 @@ void PaintDot(Canvas& canvas, int x, int y)
     // A closed dot (DOT_CLOSED added) looks like the open one.
     const int32_t colour = board.lattice[x][y].dot % DOT_CLOSED;
     if (colour == DOT_WHITE)
-        canvas.CopySprite(SPR_DOT_WHITE, 13 * x + 7, 13 * y + 32);
+        CopyCentred(canvas, SPR_DOT_WHITE, x, y);
     else if (colour == DOT_BLACK)
-        canvas.CopySprite(SPR_DOT_BLACK, 13 * x + 7, 13 * y + 32);
+        CopyCentred(canvas, SPR_DOT_BLACK, x, y);
 }
 
 void PaintColouring(Canvas& canvas, int x, int y)
 {
     const int32_t state = board.lattice[x][y].state;
     if (state == CELL_WHITE)
-        canvas.AndSprite(SPR_FILL_WHITE, 13 * x, 13 * y + 25);
+        AndCentred(canvas, SPR_FILL_WHITE, x, y);
     else if (state == CELL_BLACK)
-        canvas.AndSprite(SPR_FILL_BLACK, 13 * x, 13 * y + 25);
+        AndCentred(canvas, SPR_FILL_BLACK, x, y);
 }
 
 // Three passes over the used lattice, each complete before the next, so that
@@ -124,21 +137,22 @@ void PaintPanel(Canvas& canvas, int w)
     const int panel = PanelLeft(w);
     const PanelSprites sprites = PanelFor(board.editMode);
     if (sprites.lower)
-        canvas.CopySprite(*sprites.lower, panel, 160);
+        canvas.CopySprite(*sprites.lower, panel, MODE_BUTTON_TOP);
     if (sprites.upper)
-        canvas.CopySprite(*sprites.upper, panel, 100);
-    canvas.CopySprite(*sprites.label, panel, 50);
+        canvas.CopySprite(*sprites.upper, panel, ACTION_BUTTON_TOP);
+    canvas.CopySprite(*sprites.label, panel, MODE_LABEL_TOP);
 }
 
-// The circle around the cell the solver found contradictory. An odd (grid
-// line) coordinate rounds down to the cell left of or above the line.
+// The circle around the cell the solver found contradictory, inscribed in
+// the cell's grid lines. An odd (grid line) coordinate rounds down to the
+// cell left of or above the line.
 void PaintMark(Canvas& canvas)
 {
     if (board.statusCode != STATUS_INVALID)
         return;
-    const int left = 26 * (board.markX / 2) - 1;
-    const int top = 26 * (board.markY / 2) + 24;
-    canvas.DrawEllipseOutline({left, top, left + 26, top + 26}, RGB_RED, 2);
+    const int left = BOARD_LEFT + CELL_PITCH * (board.markX / 2 - 1);
+    const int top = BOARD_TOP + CELL_PITCH * (board.markY / 2 - 1);
+    canvas.DrawEllipseOutline(RectAt(left, top, CELL_PITCH, CELL_PITCH), RGB_RED, 2);
 }
 
 } // namespace
@@ -149,8 +163,8 @@ void PaintBoardView(Canvas& canvas, ViewWindow& window)
     const int w = board.boardWidth;
     const int h = board.boardHeight;
     PaintBackground(canvas, w, h);
-    canvas.CopySprite(SPR_TITLE, 10, 5);
-    canvas.DrawOpaqueText(30, 30, BoardState::statusText[board.statusCode], RGB_YELLOW, RGB_TEAL);
+    canvas.CopySprite(SPR_TITLE, TITLE_LEFT, TITLE_TOP);
+    canvas.DrawOpaqueText(MESSAGE_LEFT, MESSAGE_TOP, BoardState::statusText[board.statusCode], RGB_YELLOW, RGB_TEAL);
     PaintCells(canvas, w, h);
     PaintLattice(canvas);
     PaintPanel(canvas, w);

@@ -7,24 +7,47 @@ namespace {
 
 QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
+// A sprite's rectangle in the sheet's own pixels. Drawn at a point, the
+// sheet covers its pixels divided by its ratio, so a sprite keeps its size
+// in view pixels whichever sheet is used.
+QRect SheetPixels(const Rect& sprite, const QImage& sheet)
+{
+    const int ratio = int(sheet.devicePixelRatio());
+    const QRect units = ToQRect(sprite);
+    return QRect(units.topLeft() * ratio, units.size() * ratio);
+}
+
 } // namespace
 
 // Outside any namespace: Q_INIT_RESOURCE declares the resource's
 // initialiser where it is used.
-static QImage LoadSpriteSheet()
+static QImage LoadSpriteSheet(const QString& path, int ratio)
 {
     // The resources live in a static library: without this reference the
     // linker would drop them, and the icons with them.
     Q_INIT_RESOURCE(korvel);
     // 32-bit RGB, so that the AND copies work on exact colour values whatever
     // form the file stores.
-    return QImage(QStringLiteral(":/res/sprites.png")).convertToFormat(QImage::Format_RGB32);
+    QImage sheet = QImage(path).convertToFormat(QImage::Format_RGB32);
+    sheet.setDevicePixelRatio(ratio);
+    return sheet;
 }
 
 const QImage& SpriteSheet()
 {
-    static const QImage sheet = LoadSpriteSheet();
+    static const QImage sheet = LoadSpriteSheet(QStringLiteral(":/res/sprites.png"), 1);
     return sheet;
+}
+
+const QImage& SpriteSheet2x()
+{
+    static const QImage sheet = LoadSpriteSheet(QStringLiteral(":/res/sprites@2x.png"), 2);
+    return sheet;
+}
+
+const QImage& SpriteSheetFor(qreal devicePixelRatio)
+{
+    return devicePixelRatio >= 2 && !SpriteSheet2x().isNull() ? SpriteSheet2x() : SpriteSheet();
 }
 
 QFont MessageFont()
@@ -37,21 +60,22 @@ QFont MessageFont()
     return font;
 }
 
-QtCanvas::QtCanvas(QPainter& painter) : painter(painter), sheet(SpriteSheet())
+QtCanvas::QtCanvas(QPainter& painter)
+    : painter(painter), sheet(SpriteSheetFor(painter.device()->devicePixelRatio()))
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
 void QtCanvas::CopySprite(const Rect& sprite, int x, int y)
 {
-    painter.drawImage(QPoint(x, y), sheet, ToQRect(sprite));
+    painter.drawImage(QPoint(x, y), sheet, SheetPixels(sprite, sheet));
 }
 
 void QtCanvas::AndSprite(const Rect& sprite, int x, int y)
 {
     const QPainter::CompositionMode previous = painter.compositionMode();
     painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    painter.drawImage(QPoint(x, y), sheet, ToQRect(sprite));
+    painter.drawImage(QPoint(x, y), sheet, SheetPixels(sprite, sheet));
     painter.setCompositionMode(previous);
 }
 

@@ -12,6 +12,14 @@
 // A null image when the resource is missing.
 const QImage& SpriteSheet();
 
+// The same sheet drawn at twice the resolution, with a device pixel ratio
+// of 2, so that its sprites cover the same view pixels.
+const QImage& SpriteSheet2x();
+
+// The sheet for a surface: the finer one from a device pixel ratio of 2 up,
+// where the plain one would be doubled pixel by pixel.
+const QImage& SpriteSheetFor(qreal devicePixelRatio);
+
 // The message line's font: a Japanese monospace face whose half-width
 // characters take half a cell, sized so that a line drawn from y = 30 ends
 // above the board's top edge at y = 50.

@@ -10,11 +10,11 @@
 #include "io/puzzle_file.h"
 #include "render/window_layout.h"
 
-CMainFrame* StartProgram()
+CMainFrame* StartProgram(const QStringList& commandLine)
 {
     board = BoardState{};
     auto* app = static_cast<CKorvelApp*>(QApplication::instance());
-    if (!app->InitInstance())
+    if (!app->InitInstance(commandLine))
         return nullptr;
     CMainFrame* frame = app->MainFrame();
     if (!QTest::qWaitForWindowExposed(frame))

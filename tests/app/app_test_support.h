@@ -3,6 +3,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -13,7 +14,8 @@
 
 // Starts the program as it starts for a user, on a fresh default board, and
 // waits until the first paint has fitted the window to the board.
-CMainFrame* StartProgram();
+// `commandLine` is what main() hands on: the program's name, then arguments.
+CMainFrame* StartProgram(const QStringList& commandLine = {});
 
 // Lets queued work, paints and window resizes run until the board has no
 // layout pending and the window has taken its size.

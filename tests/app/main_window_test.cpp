@@ -1,12 +1,16 @@
 // The main window as start-up leaves it, and its size following the board.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
 #include "app_test_support.h"
 #include "board/board_state.h"
+#include "interaction/interaction.h"
+#include "io/puzzle_file.h"
 
 namespace {
 
@@ -24,6 +28,70 @@ TEST(MainWindowTest, StartsWithCaptionAndDefaultBoard)
     // The window's outer size, as far as the platform reports its frame.
     EXPECT_EQ(frame->frameGeometry().size(), QSize(470, 410));
     EXPECT_EQ(frame->View()->ScrollArea(), QSize(450, 350));
+}
+
+bool WriteFile(const QString& path, const std::string& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly)
+           && file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
+}
+
+// Whether the message line (yellow on teal from (30, 30)) shows any text.
+bool MessageLineShowsText(CKorvelView* view)
+{
+    const QImage picture = view->viewport()->grab().toImage();
+    for (int y = 30; y < 50; ++y)
+        for (int x = 30; x < 300; ++x)
+            if (picture.pixelColor(x, y) == QColor(255, 255, 0))
+                return true;
+    return false;
+}
+
+// `korvel FILE.kvs`, as a file manager starts the program for a puzzle file,
+// loads it as the load command would. A file that cannot be read leaves the
+// empty start board with the read-error message showing: the start-up reset
+// must not wipe that message.
+TEST(MainWindowTest, LoadsThePuzzleNamedOnTheCommandLine)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+
+    board = BoardState{};
+    board.boardWidth = 7;
+    board.boardHeight = 12;
+    ResetBoard();
+    CreationClick(BUTTON_LEFT, 2, 2);
+    board.layoutStage = LAYOUT_STEADY;
+    const std::string puzzle = EncodePuzzle();
+    ASSERT_TRUE(WriteFile(folder.filePath("puzzle.kvs"), puzzle));
+    ASSERT_TRUE(WriteFile(folder.filePath("garbage.kvs"), "not a puzzle"));
+
+    board = BoardState{};
+    ResetBoard();
+    board.statusCode = STATUS_READ_ERROR;
+    board.layoutStage = LAYOUT_STEADY;
+    const std::string emptyWithReadError = EncodePuzzle();
+
+    struct Case {
+        const char* file;
+        const std::string& expected;
+        QSize window;
+        bool message;
+    };
+    const Case cases[] = {
+        {"puzzle.kvs", puzzle, {395, 460}, false},
+        {"garbage.kvs", emptyWithReadError, {470, 410}, true},
+        {"missing.kvs", emptyWithReadError, {470, 410}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        CMainFrame* frame = StartProgram({"korvel", folder.filePath(c.file)});
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(BoardFingerprint(), c.expected);
+        EXPECT_EQ(frame->frameGeometry().size(), c.window);
+        EXPECT_EQ(MessageLineShowsText(frame->View()), c.message);
+    }
 }
 
 struct SizeCase {

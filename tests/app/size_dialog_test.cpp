@@ -81,6 +81,11 @@ TEST_F(SizeDialogTest, OkResetsBoardAtNewSize)
         {"10", "10", 10, 10},  // unchanged numbers still clear the board
         {" +6 ", "38", 6, 38},
         {"25", " 6", 25, 6},
+        // Full-width digits and signs, as Japanese input gives them, and
+        // ideographic spaces around the number.
+        {"１２", "２０", 12, 20},
+        {"\u3000８\u3000", "＋６", 8, 6},
+        {" 1０ ", "\u3000 ３８", 10, 38},
     };
     for (const Accepted& c : cases) {
         SCOPED_TRACE(c.width + std::string("x") + c.height);
@@ -139,7 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{"widthEmpty", "", "10", true}, Refused{"widthLetters", "abc", "10", true},
                     Refused{"heightFraction", "10", "1.5", false},
                     Refused{"heightHex", "10", "0x10", false},
-                    Refused{"heightTwoNumbers", "10", "1 2", false}),
+                    Refused{"heightTwoNumbers", "10", "1 2", false},
+                    Refused{"widthFullWidth26", "２６", "10", true},
+                    Refused{"heightFullWidthTwoNumbers", "10", "１\u3000２", false}),
     [](const testing::TestParamInfo<Refused>& info) { return std::string(info.param.name); });
 
 TEST_F(SizeDialogTest, CancelChangesNothing)

@@ -7,6 +7,7 @@
 #include <QRegion>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 #include <vector>
 
 #include "app_test_support.h"
@@ -26,6 +27,16 @@ protected:
     // The buttons' centres, for the current board width.
     QPoint ModeButton() const { return {26 * board.boardWidth + 114, 178}; }
     QPoint ActionButton() const { return {26 * board.boardWidth + 114, 118}; }
+
+    // Press, release and press again at once, through the window system's
+    // path as a user's quick double click comes: Qt turns the second press
+    // into a double-click event.
+    void DoubleClickBoard(Qt::MouseButton button, QPoint boardPoint) const
+    {
+        const QPoint scroll(view->horizontalScrollBar()->value(), view->verticalScrollBar()->value());
+        const QPoint inWindow = view->viewport()->mapTo(frame, boardPoint - scroll);
+        QTest::mouseDClick(frame->windowHandle(), button, Qt::NoModifier, inWindow);
+    }
 
     CMainFrame* frame = nullptr;
     CKorvelView* view = nullptr;
@@ -49,6 +60,41 @@ TEST_F(ViewClickTest, DotIsPlacedRecolouredAndRemoved)
         EXPECT_EQ(board.lattice[2][2].dot, step.dot);
     }
     EXPECT_EQ(board.editMode, MODE_CREATE);
+}
+
+// The second press of a double click acts like the first, or a quick user
+// loses clicks.
+TEST_F(ViewClickTest, DoubleClickIsTwoPressesOnTheBoard)
+{
+    struct Case {
+        const char* name;
+        Qt::MouseButton button;
+        int32_t dot;
+    };
+    const Case cases[] = {
+        {"left: white, then black", Qt::LeftButton, DOT_BLACK},
+        {"right: black, then removed", Qt::RightButton, DOT_NONE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        board.lattice[2][2].dot = DOT_NONE;
+        DoubleClickBoard(c.button, LatticePixel(2, 2));
+        EXPECT_EQ(board.lattice[2][2].dot, c.dot);
+    }
+}
+
+TEST_F(ViewClickTest, DoubleClickOnUndoTakesBackTwoMoves)
+{
+    ClickBoard(view, Qt::LeftButton, ModeButton());
+    ClickBoard(view, Qt::LeftButton, LatticePixel(3, 2));
+    ClickBoard(view, Qt::LeftButton, LatticePixel(2, 3));
+    ASSERT_EQ(board.historyCount, 2);
+
+    DoubleClickBoard(Qt::LeftButton, ActionButton());
+    EXPECT_EQ(board.historyCount, 0);
+    EXPECT_EQ(board.lattice[3][2].state, NODE_EMPTY);
+    EXPECT_EQ(board.lattice[2][3].state, NODE_EMPTY);
+    EXPECT_EQ(board.editMode, MODE_SOLVE);
 }
 
 TEST_F(ViewClickTest, LowerButtonSwitchesMode)

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -60,15 +61,17 @@ protected:
     }
 };
 
-TEST_F(SpriteGenerator, DrawsTheCommittedSheet)
+TEST_F(SpriteGenerator, DrawsTheCommittedSheets)
 {
-    QString error;
-    const QImage drawn = spritegen::DrawSpriteSheet(&error);
-    ASSERT_FALSE(drawn.isNull()) << error.toStdString();
-    EXPECT_EQ(drawn.format(), QImage::Format_Indexed8);
-    EXPECT_TRUE(SamePixels(drawn.convertToFormat(QImage::Format_RGB32),
-                           LoadResImage(ResFile("sprites.png"))))
-        << REGENERATE;
+    for (const auto& [scale, name] : {std::pair(1, "sprites.png"), std::pair(2, "sprites@2x.png")}) {
+        SCOPED_TRACE(name);
+        QString error;
+        const QImage drawn = spritegen::DrawSpriteSheet(&error, scale);
+        ASSERT_FALSE(drawn.isNull()) << error.toStdString();
+        EXPECT_EQ(drawn.format(), QImage::Format_Indexed8);
+        EXPECT_TRUE(SamePixels(drawn.convertToFormat(QImage::Format_RGB32), LoadResImage(ResFile(name))))
+            << REGENERATE;
+    }
 }
 
 TEST_F(SpriteGenerator, DrawsTheCommittedIcons)
@@ -84,7 +87,8 @@ TEST_F(SpriteGenerator, DrawsTheCommittedIcons)
 
 TEST(Resources, ServeTheCommittedImages)
 {
-    for (const char* name : {"sprites.png", "icons/korvel-32.png", "icons/korvel-256.png"}) {
+    for (const char* name :
+         {"sprites.png", "sprites@2x.png", "icons/korvel-32.png", "icons/korvel-256.png"}) {
         SCOPED_TRACE(name);
         const QImage served = LoadResImage(QStringLiteral(":/res/") + QLatin1String(name),
                                            QImage::Format_ARGB32);

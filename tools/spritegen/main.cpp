@@ -1,4 +1,4 @@
-// korvel-spritegen RESDIR: draws the sprite sheet and the application icons
+// korvel-spritegen RESDIR: draws the two sprite sheets and the application icons
 // into RESDIR (the source tree's res/ folder), replacing what is there.
 #include "spritegen/sprite_sheet.h"
 
@@ -36,8 +36,9 @@ int main(int argc, char* argv[])
     const QDir resDir(QString::fromLocal8Bit(argv[1]));
 
     QString error;
-    const QImage sheet = spritegen::DrawSpriteSheet(&error);
-    if (sheet.isNull()) {
+    const QImage sheet = spritegen::DrawSpriteSheet(&error, 1);
+    const QImage sheet2x = spritegen::DrawSpriteSheet(&error, 2);
+    if (sheet.isNull() || sheet2x.isNull()) {
         std::fprintf(stderr, "korvel-spritegen: %s\n", qPrintable(error));
         return 1;
     }
@@ -47,6 +48,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     bool ok = Save(sheet, resDir.filePath("sprites.png"));
+    ok = Save(sheet2x, resDir.filePath("sprites@2x.png")) && ok;
     for (int size : ICON_SIZES) {
         const QString name = QStringLiteral("icons/korvel-%1.png").arg(size);
         ok = Save(spritegen::DrawAppIcon(size), resDir.filePath(name)) && ok;

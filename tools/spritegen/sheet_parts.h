@@ -14,19 +14,31 @@
 
 namespace spritegen {
 
-void DrawBoardSprites(QImage& sheet);  // cell, edge strips, dots, fills
-void DrawButtons(QImage& sheet);
-void DrawModeLabels(QImage& sheet);
-void DrawTitle(QImage& sheet);
+// Each piece draws at `scale` image pixels per sheet unit: 1 for the sheet,
+// 2 for the sheet at twice the resolution. Places and sizes are always given
+// in units, as the board view copies them.
+void DrawBoardSprites(QImage& sheet, int scale);  // cell, edge strips, dots, fills
+void DrawButtons(QImage& sheet, int scale);
+void DrawModeLabels(QImage& sheet, int scale);
+void DrawTitle(QImage& sheet, int scale);
 
-inline QRect SpriteQRect(const Rect& sprite)
+// A rectangle of units as image pixels.
+inline QRect ScaledQRect(const QRect& units, int scale)
 {
-    return QRect(sprite.left, sprite.top, sprite.Width(), sprite.Height());
+    return QRect(units.left() * scale, units.top() * scale, units.width() * scale,
+                 units.height() * scale);
 }
 
-// Pixel art: one string per row, one character per pixel. '.' leaves the
-// pixel as it is; k, w, y, r, m paint black, white, yellow, red, maroon.
-void DrawPixelArt(QImage& image, int left, int top, std::initializer_list<const char*> rows);
+inline QRect SpriteQRect(const Rect& sprite, int scale)
+{
+    return ScaledQRect(QRect(sprite.left, sprite.top, sprite.Width(), sprite.Height()), scale);
+}
+
+// Pixel art: one string per row, one character per unit. '.' leaves the
+// unit as it is; k, w, y, r, m paint black, white, yellow, red, maroon.
+// (left, top) is in image pixels; each unit covers scale x scale of them.
+void DrawPixelArt(QImage& image, int left, int top, int scale,
+                  std::initializer_list<const char*> rows);
 
 // A piece of caption text in one glyph size; a caption may mix sizes.
 struct TextRun {

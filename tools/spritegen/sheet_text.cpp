@@ -101,21 +101,35 @@ void StampInk(QImage& image, const QImage& ink, int x, int y)
     }
 }
 
-void DrawPixelArt(QImage& image, int left, int top, std::initializer_list<const char*> rows)
+namespace {
+
+// The colour of a pixel-art character; false for '.' and anything unknown.
+bool ArtColour(char c, QRgb& colour)
+{
+    switch (c) {
+    case 'k': colour = SHEET_BLACK; return true;
+    case 'w': colour = SHEET_WHITE; return true;
+    case 'y': colour = SHEET_YELLOW; return true;
+    case 'r': colour = SHEET_RED; return true;
+    case 'm': colour = SHEET_MAROON; return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+void DrawPixelArt(QImage& image, int left, int top, int scale,
+                  std::initializer_list<const char*> rows)
 {
     int y = top;
     for (const char* row : rows) {
-        for (int x = left; *row; ++x, ++row) {
-            switch (*row) {
-            case 'k': image.setPixel(x, y, SHEET_BLACK); break;
-            case 'w': image.setPixel(x, y, SHEET_WHITE); break;
-            case 'y': image.setPixel(x, y, SHEET_YELLOW); break;
-            case 'r': image.setPixel(x, y, SHEET_RED); break;
-            case 'm': image.setPixel(x, y, SHEET_MAROON); break;
-            default: break;
-            }
+        for (int x = left; *row; x += scale, ++row) {
+            QRgb colour = 0;
+            if (!ArtColour(*row, colour)) continue;
+            for (int dy = 0; dy < scale; ++dy)
+                for (int dx = 0; dx < scale; ++dx) image.setPixel(x + dx, y + dy, colour);
         }
-        ++y;
+        y += scale;
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace spritegen {
 
 namespace {
@@ -17,29 +19,54 @@ bool IsBorderDash(int offset)
            offset >= 24;
 }
 
-void DrawCell(QImage& sheet)
+void DrawCell(QImage& sheet, int scale)
 {
-    const QRect cell = SpriteQRect(SPR_CELL);
-    QPainter(&sheet).fillRect(cell, QColor::fromRgb(SHEET_WHITE));
+    const QRect cell = SpriteQRect(SPR_CELL, 1);
+    QPainter painter(&sheet);
+    painter.fillRect(ScaledQRect(cell, scale), QColor::fromRgb(SHEET_WHITE));
+    const QColor silver = QColor::fromRgb(SHEET_SILVER);
     const int last = cell.width() - 1;
+    const auto unit = [&](int x, int y) {
+        painter.fillRect(ScaledQRect(QRect(cell.left() + x, cell.top() + y, 1, 1), scale), silver);
+    };
     for (int i = 0; i <= last; ++i) {
         if (!IsBorderDash(i)) continue;
-        sheet.setPixel(cell.left() + i, cell.top(), SHEET_SILVER);
-        sheet.setPixel(cell.left() + i, cell.top() + last, SHEET_SILVER);
-        sheet.setPixel(cell.left(), cell.top() + i, SHEET_SILVER);
-        sheet.setPixel(cell.left() + last, cell.top() + i, SHEET_SILVER);
+        unit(i, 0);
+        unit(i, last);
+        unit(0, i);
+        unit(last, i);
     }
 }
 
-void DrawDots(QImage& sheet)
+// At twice the resolution and more the dots are drawn as true circles, one
+// unit wide for the ring: the 11-pixel art doubled would show its steps.
+void DrawRoundDot(QImage& sheet, const QRect& box, int scale, bool filled)
 {
-    const QRect white = SpriteQRect(SPR_DOT_WHITE);
-    const QRect black = SpriteQRect(SPR_DOT_BLACK);
+    const double middle = box.width() / (2.0 * scale);
+    for (int y = 0; y < box.height(); ++y) {
+        for (int x = 0; x < box.width(); ++x) {
+            const double distance =
+                std::hypot((x + 0.5) / scale - middle, (y + 0.5) / scale - middle);
+            const bool black = distance <= middle && (filled || distance >= middle - 1.0);
+            sheet.setPixel(box.left() + x, box.top() + y, black ? SHEET_BLACK : SHEET_WHITE);
+        }
+    }
+}
+
+void DrawDots(QImage& sheet, int scale)
+{
+    const QRect white = SpriteQRect(SPR_DOT_WHITE, scale);
+    const QRect black = SpriteQRect(SPR_DOT_BLACK, scale);
+    if (scale > 1) {
+        DrawRoundDot(sheet, white, scale, false);
+        DrawRoundDot(sheet, black, scale, true);
+        return;
+    }
     QPainter painter(&sheet);
     painter.fillRect(white, QColor::fromRgb(SHEET_WHITE));
     painter.fillRect(black, QColor::fromRgb(SHEET_WHITE));
     painter.end();
-    DrawPixelArt(sheet, white.left(), white.top(),
+    DrawPixelArt(sheet, white.left(), white.top(), 1,
                  {"....kkk....",
                   "..kk...kk..",
                   ".k.......k.",
@@ -51,7 +78,7 @@ void DrawDots(QImage& sheet)
                   ".k.......k.",
                   "..kk...kk..",
                   "....kkk...."});
-    DrawPixelArt(sheet, black.left(), black.top(),
+    DrawPixelArt(sheet, black.left(), black.top(), 1,
                  {"....kkk....",
                   "..kkkkkkk..",
                   ".kkkkkkkkk.",
@@ -67,28 +94,28 @@ void DrawDots(QImage& sheet)
 
 // Each fill is the inside of a tile with a silver border; only the inside is
 // a sprite, the border merely frames it on the sheet.
-void DrawFill(QImage& sheet, const Rect& sprite, QRgb colour)
+void DrawFill(QImage& sheet, const Rect& sprite, QRgb colour, int scale)
 {
-    const QRect fill = SpriteQRect(sprite);
+    const QRect fill = SpriteQRect(sprite, 1);
     QPainter painter(&sheet);
-    painter.fillRect(fill.adjusted(-1, -1, 1, 1), QColor::fromRgb(SHEET_SILVER));
-    painter.fillRect(fill, QColor::fromRgb(colour));
+    painter.fillRect(ScaledQRect(fill.adjusted(-1, -1, 1, 1), scale), QColor::fromRgb(SHEET_SILVER));
+    painter.fillRect(ScaledQRect(fill, scale), QColor::fromRgb(colour));
 }
 
 }  // namespace
 
-void DrawBoardSprites(QImage& sheet)
+void DrawBoardSprites(QImage& sheet, int scale)
 {
-    DrawCell(sheet);
+    DrawCell(sheet, scale);
     QPainter painter(&sheet);
-    painter.fillRect(SpriteQRect(SPR_EDGE_OPEN_V), QColor::fromRgb(SHEET_TEAL));
-    painter.fillRect(SpriteQRect(SPR_EDGE_OPEN_H), QColor::fromRgb(SHEET_TEAL));
-    painter.fillRect(SpriteQRect(SPR_EDGE_WALL_V), QColor::fromRgb(SHEET_BLACK));
-    painter.fillRect(SpriteQRect(SPR_EDGE_WALL_H), QColor::fromRgb(SHEET_BLACK));
+    painter.fillRect(SpriteQRect(SPR_EDGE_OPEN_V, scale), QColor::fromRgb(SHEET_TEAL));
+    painter.fillRect(SpriteQRect(SPR_EDGE_OPEN_H, scale), QColor::fromRgb(SHEET_TEAL));
+    painter.fillRect(SpriteQRect(SPR_EDGE_WALL_V, scale), QColor::fromRgb(SHEET_BLACK));
+    painter.fillRect(SpriteQRect(SPR_EDGE_WALL_H, scale), QColor::fromRgb(SHEET_BLACK));
     painter.end();
-    DrawDots(sheet);
-    DrawFill(sheet, SPR_FILL_BLACK, SHEET_GREY);
-    DrawFill(sheet, SPR_FILL_WHITE, SHEET_LIGHT_BLUE);
+    DrawDots(sheet, scale);
+    DrawFill(sheet, SPR_FILL_BLACK, SHEET_GREY, scale);
+    DrawFill(sheet, SPR_FILL_WHITE, SHEET_LIGHT_BLUE, scale);
 }
 
 }  // namespace spritegen

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace spritegen {
 
@@ -24,36 +25,61 @@ int RowInset(int row)
     return fromEdge < 13 ? CAPSULE_INSET[fromEdge] : 0;
 }
 
-bool InsideCapsule(int x, int y)
-{
-    if (y < 0 || y >= BUTTON_HEIGHT) return false;
-    const int inset = RowInset(y);
-    return x >= inset && x < BUTTON_WIDTH - inset;
-}
+// The button drawn at `scale` image pixels per unit; coordinates below are
+// image pixels within the button.
+class Capsule {
+public:
+    explicit Capsule(int scale) : scale(scale) {}
 
-// A pixel of the capsule belongs to the rim when an outside pixel lies
-// within RIM_WIDTH of it.
-bool OnRim(int x, int y)
-{
-    for (int dy = -RIM_WIDTH; dy <= RIM_WIDTH; ++dy) {
-        for (int dx = -RIM_WIDTH; dx <= RIM_WIDTH; ++dx) {
-            if (dx * dx + dy * dy <= RIM_WIDTH * RIM_WIDTH && !InsideCapsule(x + dx, y + dy)) {
-                return true;
+    int Width() const { return BUTTON_WIDTH * scale; }
+    int Height() const { return BUTTON_HEIGHT * scale; }
+
+    bool Inside(int x, int y) const
+    {
+        if (y < 0 || y >= Height()) return false;
+        const int inset = Inset(y);
+        return x >= inset && x < Width() - inset;
+    }
+
+    // A pixel of the capsule belongs to the rim when an outside pixel lies
+    // within the rim's width of it.
+    bool OnRim(int x, int y) const
+    {
+        const int rim = RIM_WIDTH * scale;
+        for (int dy = -rim; dy <= rim; ++dy) {
+            for (int dx = -rim; dx <= rim; ++dx) {
+                if (dx * dx + dy * dy <= rim * rim && !Inside(x + dx, y + dy)) return true;
             }
         }
+        return false;
     }
-    return false;
-}
 
-// Light falls from the upper left: the rim is white above the diagonal from
-// the lower-left to the upper-right corner (the top and the left end) and in
-// the shadow colour below it (the bottom and the right end).
-bool LitRim(int x, int y)
-{
-    const int midX = BUTTON_WIDTH / 2;
-    const int midY = BUTTON_HEIGHT / 2;
-    return (x - midX) * midY + (y - midY) * midX < 0;
-}
+    // Light falls from the upper left: the rim is white above the diagonal
+    // from the lower-left to the upper-right corner (the top and the left
+    // end) and in the shadow colour below it (the bottom and the right end).
+    bool LitRim(int x, int y) const
+    {
+        const int midX = Width() / 2;
+        const int midY = Height() / 2;
+        return (x - midX) * midY + (y - midY) * midX < 0;
+    }
+
+private:
+    // The outline's inset on an image row: the unit rows' insets joined by
+    // straight lines, so that a finer scale draws a smoother curve of the
+    // same shape, and exactly the unit table at scale 1.
+    int Inset(int y) const
+    {
+        const double unitRow = (y + 0.5) / scale - 0.5;
+        const int above = std::clamp(int(std::floor(unitRow)), 0, BUTTON_HEIGHT - 1);
+        const int below = std::min(above + 1, BUTTON_HEIGHT - 1);
+        const double along = std::clamp(unitRow - above, 0.0, 1.0);
+        const double inset = RowInset(above) * (1.0 - along) + RowInset(below) * along;
+        return int(std::lround(inset * scale));
+    }
+
+    int scale;
+};
 
 struct ButtonLook {
     Rect sprite;
@@ -63,48 +89,52 @@ struct ButtonLook {
     std::vector<TextRun> text;
 };
 
-void DrawCapsule(QImage& sheet, const ButtonLook& look)
+void DrawCapsule(QImage& sheet, const ButtonLook& look, const Capsule& capsule, const QRect& box)
 {
-    const QRect box = SpriteQRect(look.sprite);
-    for (int y = 0; y < BUTTON_HEIGHT; ++y) {
-        for (int x = 0; x < BUTTON_WIDTH; ++x) {
+    for (int y = 0; y < capsule.Height(); ++y) {
+        for (int x = 0; x < capsule.Width(); ++x) {
             QRgb colour = SHEET_TEAL;
-            if (InsideCapsule(x, y)) {
-                colour = !OnRim(x, y) ? look.face : LitRim(x, y) ? SHEET_WHITE : look.shadow;
+            if (capsule.Inside(x, y)) {
+                colour = !capsule.OnRim(x, y) ? look.face
+                         : capsule.LitRim(x, y) ? SHEET_WHITE
+                                                : look.shadow;
             }
             sheet.setPixel(box.left() + x, box.top() + y, colour);
         }
     }
 }
 
-void DrawButton(QImage& sheet, const ButtonLook& look)
+void DrawButton(QImage& sheet, const ButtonLook& look, int scale)
 {
-    DrawCapsule(sheet, look);
-    const QRect box = SpriteQRect(look.sprite);
-    const int faceWidth = BUTTON_WIDTH - 2 * (RIM_WIDTH + 4);
-    const QImage ink = CaptionInk(look.text, QFont::Bold, look.caption, faceWidth);
-    StampInk(sheet, ink, box.left() + (BUTTON_WIDTH - ink.width()) / 2,
-             box.top() + (BUTTON_HEIGHT - ink.height()) / 2);
+    const Capsule capsule(scale);
+    const QRect box = SpriteQRect(look.sprite, scale);
+    DrawCapsule(sheet, look, capsule, box);
+    const int faceWidth = (BUTTON_WIDTH - 2 * (RIM_WIDTH + 4)) * scale;
+    std::vector<TextRun> text = look.text;
+    for (TextRun& run : text) run.pixelSize *= scale;
+    const QImage ink = CaptionInk(text, QFont::Bold, look.caption, faceWidth);
+    StampInk(sheet, ink, box.left() + (capsule.Width() - ink.width()) / 2,
+             box.top() + (capsule.Height() - ink.height()) / 2);
 }
 
 }  // namespace
 
-void DrawButtons(QImage& sheet)
+void DrawButtons(QImage& sheet, int scale)
 {
     const int big = 19;
     const int small = 14;
     DrawButton(sheet, {SPR_BTN_TO_SOLVE, SHEET_BLUE, SHEET_NAVY, SHEET_WHITE,
-                       {{QStringLiteral("解答"), big}, {QStringLiteral("モードへ"), small}}});
+                       {{QStringLiteral("解答"), big}, {QStringLiteral("モードへ"), small}}}, scale);
     DrawButton(sheet, {SPR_BTN_TO_CREATE, SHEET_BLUE, SHEET_NAVY, SHEET_WHITE,
-                       {{QStringLiteral("作成"), big}, {QStringLiteral("モードへ"), small}}});
+                       {{QStringLiteral("作成"), big}, {QStringLiteral("モードへ"), small}}}, scale);
     DrawButton(sheet, {SPR_BTN_RESTART, SHEET_LIME, SHEET_GREEN, SHEET_RED,
-                       {{QStringLiteral("最初に戻る"), big}}});
+                       {{QStringLiteral("最初に戻る"), big}}}, scale);
     DrawButton(sheet, {SPR_BTN_CLEAR, SHEET_RED, SHEET_MAROON, SHEET_WHITE,
-                       {{QStringLiteral("全クリア"), big}}});
+                       {{QStringLiteral("全クリア"), big}}}, scale);
     DrawButton(sheet, {SPR_BTN_UNDO, SHEET_LIME, SHEET_GREEN, SHEET_BLACK,
-                       {{QStringLiteral("1つ戻る"), big}}});
+                       {{QStringLiteral("1つ戻る"), big}}}, scale);
     DrawButton(sheet, {SPR_BTN_AUTO_SOLVE, SHEET_YELLOW, SHEET_OLIVE, SHEET_BLUE,
-                       {{QStringLiteral("自動解答"), big}}});
+                       {{QStringLiteral("自動解答"), big}}}, scale);
 }
 
 }  // namespace spritegen

@@ -14,15 +14,18 @@ namespace {
 
 // Black lines framing the button column and parting the buttons, the two
 // labels and the title strip. Nothing copies them.
-void DrawSeparators(QImage& sheet)
+void DrawSeparators(QImage& sheet, int scale)
 {
     QPainter painter(&sheet);
     const QColor black = QColor::fromRgb(SHEET_BLACK);
-    painter.fillRect(QRect(QPoint(55, 0), QPoint(55, 256)), black);
-    painter.fillRect(QRect(QPoint(157, 0), QPoint(157, 256)), black);
-    painter.fillRect(QRect(QPoint(55, 210), QPoint(157, 210)), black);
-    painter.fillRect(QRect(QPoint(55, 233), QPoint(157, 233)), black);
-    painter.fillRect(QRect(QPoint(0, 256), QPoint(SPRITE_SHEET_WIDTH - 1, 256)), black);
+    const auto line = [&](QPoint from, QPoint to) {
+        painter.fillRect(ScaledQRect(QRect(from, to), scale), black);
+    };
+    line({55, 0}, {55, 256});
+    line({157, 0}, {157, 256});
+    line({55, 210}, {157, 210});
+    line({55, 233}, {157, 233});
+    line({0, 256}, {SPRITE_SHEET_WIDTH - 1, 256});
 }
 
 // Maps every pixel to its palette slot; fails on the first pixel whose colour
@@ -52,17 +55,17 @@ QImage ToPaletteImage(const QImage& rgb, QString* error)
 
 }  // namespace
 
-QImage DrawSpriteSheet(QString* error)
+QImage DrawSpriteSheet(QString* error, int scale)
 {
     if (!CaptionFontsAvailable(error)) return QImage();
 
-    QImage sheet(SPRITE_SHEET_WIDTH, SPRITE_SHEET_HEIGHT, QImage::Format_RGB32);
+    QImage sheet(SPRITE_SHEET_WIDTH * scale, SPRITE_SHEET_HEIGHT * scale, QImage::Format_RGB32);
     sheet.fill(SHEET_TEAL);
-    DrawSeparators(sheet);
-    DrawBoardSprites(sheet);
-    DrawButtons(sheet);
-    DrawModeLabels(sheet);
-    DrawTitle(sheet);
+    DrawSeparators(sheet, scale);
+    DrawBoardSprites(sheet, scale);
+    DrawButtons(sheet, scale);
+    DrawModeLabels(sheet, scale);
+    DrawTitle(sheet, scale);
     return ToPaletteImage(sheet, error);
 }
 

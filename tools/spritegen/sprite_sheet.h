@@ -1,4 +1,5 @@
-// Draws the sprite sheet res/sprites.png and the application icons.
+// Draws the sprite sheets res/sprites.png and res/sprites@2x.png and the
+// application icons.
 //
 // The sheet is drawn from scratch on every run, so the committed image can be
 // checked against what this code draws now. Captions need the Noto Sans CJK
@@ -37,9 +38,13 @@ inline constexpr std::array<QRgb, 14> SHEET_PALETTE = {
     SHEET_RED, SHEET_MAROON, SHEET_YELLOW, SHEET_OLIVE,
 };
 
-// The sheet as an 8-bit palette image holding SHEET_PALETTE. On failure
-// returns a null image and sets `error`.
-QImage DrawSpriteSheet(QString* error);
+// The sheet as an 8-bit palette image holding SHEET_PALETTE, at `scale`
+// image pixels per unit of the layout in render/sprites.h: 1 for
+// res/sprites.png, 2 for res/sprites@2x.png, which screens at a device pixel
+// ratio of 2 use. The larger sheet has the same layout and colours, with
+// captions in the same font at twice the size and rounder outlines. On
+// failure returns a null image and sets `error`.
+QImage DrawSpriteSheet(QString* error, int scale = 1);
 
 // The application icon, `size` pixels square, with an alpha channel.
 QImage DrawAppIcon(int size);
