@@ -1,5 +1,7 @@
 #include "board/board_state.h"
 
+#include "board/korvel_assert.h"
+
 BoardState board;
 
 void ResetBoard()
@@ -10,6 +12,7 @@ void ResetBoard()
     const int lastY = 2 * h + 2;
     // A size beyond the lattice never gets here: the size dialog and the file
     // reader refuse it. The clamp only keeps the walk inside the arrays.
+    KORVEL_ASSERT(lastX < LATTICE_DIM && lastY < LATTICE_DIM);
     for (int x = 0; x <= lastX && x < LATTICE_DIM; ++x) {
         for (int y = 0; y <= lastY && y < LATTICE_DIM; ++y) {
             LatticeNode& node = board.lattice[x][y];

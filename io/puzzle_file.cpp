@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "board/korvel_assert.h"
+
 namespace {
 
 constexpr uint8_t LINE_FEED = 10;
@@ -97,7 +99,16 @@ int RingState(int x, int y, int lastX, int lastY)
     return -1;
 }
 
-void CheckNode(const LatticeNode& node, int x, int y, int lastX, int lastY)
+// A number pair carries at most 207 hundreds: the byte 48 + 208 wraps to 0.
+constexpr int MAX_PAIR_VALUE = (255 - DIGIT_ZERO) * 100 + 99;
+static_assert(MAX_BOARD_SIDE * MAX_BOARD_SIDE <= MAX_PAIR_VALUE);
+
+// Every dot gets its own region id and a dot stands on an inner position, so
+// ids run up to the number of inner positions.
+constexpr int MaxRegionId(int w, int h) { return (2 * w - 1) * (2 * h - 1); }
+static_assert(MaxRegionId(MAX_BOARD_SIDE, MAX_BOARD_SIDE) <= MAX_PAIR_VALUE);
+
+void CheckNode(const LatticeNode& node, int x, int y, int lastX, int lastY, int maxOwner)
 {
     const std::string where = "node " + Position(x, y);
     const int ring = RingState(x, y, lastX, lastY);
@@ -115,8 +126,43 @@ void CheckNode(const LatticeNode& node, int x, int y, int lastX, int lastY)
         || dot == DOT_WHITE + DOT_CLOSED || dot == DOT_BLACK + DOT_CLOSED;
     if (!knownDot)
         throw PuzzleFileError(where + " holds the unknown dot " + std::to_string(dot));
-    if (node.owner < 0)
-        throw PuzzleFileError(where + " holds the negative owner " + std::to_string(node.owner));
+    if (node.owner < 0 || node.owner > maxOwner)
+        throw PuzzleFileError(where + " holds the owner " + std::to_string(node.owner) + ", outside 0 to "
+            + std::to_string(maxOwner));
+}
+
+void CheckEditMode(int mode)
+{
+    if (mode < MODE_CREATE || mode > MODE_AUTO_SOLVED)
+        throw PuzzleFileError("the edit mode " + std::to_string(mode) + " is outside 0 to 3");
+}
+
+// The cells-not-yet-owned counter is stale after a change of size (the
+// board is cleared, the counter kept), so any board's count may stand in it.
+void CheckOpenCellCount(int count)
+{
+    constexpr int most = MAX_BOARD_SIDE * MAX_BOARD_SIDE;
+    if (count < 0 || count > most)
+        throw PuzzleFileError("the open cell count " + std::to_string(count) + " is outside 0 to "
+            + std::to_string(most));
+}
+
+// The moves that 1つ戻る can take back: each must name a position inside the
+// board and a state that a click can overwrite, since undoing writes that
+// state there.
+void CheckRecordedMoves(const BoardState& staged)
+{
+    const int w = staged.boardWidth;
+    const int h = staged.boardHeight;
+    for (int i = 0; i < staged.historyCount; ++i) {
+        const int x = staged.histX[i];
+        const int y = staged.histY[i];
+        const std::string move = "move " + std::to_string(i + 1);
+        if (x < 2 || x > 2 * w || y < 2 || y > 2 * h)
+            throw PuzzleFileError(move + " names the position " + Position(x, y) + ", which is not inside the board");
+        if (staged.histOld[i] > NODE_OPEN)
+            throw PuzzleFileError(move + " restores the unknown state " + std::to_string(staged.histOld[i]));
+    }
 }
 
 } // namespace
@@ -159,6 +205,7 @@ void DecodePuzzle(std::string_view stored, BoardState& into)
     StreamReader in(bytes);
 
     staged.editMode = static_cast<int8_t>(in.Raw());
+    CheckEditMode(staged.editMode);
     staged.layoutStage = static_cast<int8_t>(in.Raw());
     staged.boardWidth = static_cast<int8_t>(in.Raw());
     staged.boardHeight = static_cast<int8_t>(in.Raw());
@@ -168,6 +215,7 @@ void DecodePuzzle(std::string_view stored, BoardState& into)
         throw PuzzleFileError("the board size " + std::to_string(w) + " x " + std::to_string(h)
             + " is outside 1 to " + std::to_string(MAX_BOARD_SIDE));
     staged.openCellCount = in.Pair();
+    CheckOpenCellCount(staged.openCellCount);
     staged.historyCount = in.Pair();
     if (staged.historyCount < 0 || staged.historyCount >= HISTORY_CAPACITY)
         throw PuzzleFileError("the move count " + std::to_string(staged.historyCount) + " is outside 0 to "
@@ -175,13 +223,14 @@ void DecodePuzzle(std::string_view stored, BoardState& into)
 
     const int lastX = 2 * w + 2;
     const int lastY = 2 * h + 2;
+    KORVEL_ASSERT(lastX < LATTICE_DIM && lastY < LATTICE_DIM);
     for (int x = 0; x <= lastX; ++x) {
         for (int y = 0; y <= lastY; ++y) {
             LatticeNode& node = staged.lattice[x][y];
             node.state = in.Digit();
             node.dot = in.Digit();
             node.owner = in.Pair();
-            CheckNode(node, x, y, lastX, lastY);
+            CheckNode(node, x, y, lastX, lastY, MaxRegionId(w, h));
         }
     }
     for (int i = 0; i < HISTORY_CAPACITY; ++i) {
@@ -189,18 +238,15 @@ void DecodePuzzle(std::string_view stored, BoardState& into)
         staged.histY[i] = static_cast<uint8_t>(in.Digit());
         staged.histOld[i] = static_cast<uint8_t>(in.Digit());
     }
-    // Moves are taken back only in MODE_SOLVE_EDITED, where every recorded
-    // position is one a click reached. Elsewhere the count may be stale:
-    // clearing the board empties the entries but keeps the count, and such a
-    // board still saves and must load.
-    const int movesToCheck = staged.editMode == MODE_SOLVE_EDITED ? staged.historyCount : 0;
-    for (int i = 0; i < movesToCheck; ++i) {
-        const int x = staged.histX[i];
-        const int y = staged.histY[i];
-        if (x < 2 || x > 2 * w || y < 2 || y > 2 * h)
-            throw PuzzleFileError("move " + std::to_string(i + 1) + " names the position " + Position(x, y)
-                + ", which is not inside the board");
-    }
+    // Solving mode with moves recorded is MODE_SOLVE_EDITED: only there do
+    // the buttons offer 1つ戻る. The program never writes such a file, but a
+    // count left in MODE_SOLVE would leave its moves beyond reach.
+    if (staged.editMode == MODE_SOLVE && staged.historyCount > 0)
+        staged.editMode = MODE_SOLVE_EDITED;
+    // Elsewhere the count may be stale: clearing the board empties the
+    // entries but keeps the count, and such a board still saves and must load.
+    if (staged.editMode == MODE_SOLVE_EDITED)
+        CheckRecordedMoves(staged);
     into = staged;
 }
 
@@ -236,6 +282,44 @@ bool LoadPuzzleFile(const std::string& path, std::string* whyNot)
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// Linux gives up after 40 links in a row; so do we.
+constexpr int MAX_LINK_HOPS = 40;
+
+// The file a path finally names, following symbolic links as opening the
+// path for writing would, so that a save replaces the file and keeps the link.
+// A link to a file not there yet names the file to create.
+std::string FinalTarget(const std::string& path)
+{
+    fs::path target = path;
+    for (int hop = 0; hop < MAX_LINK_HOPS; ++hop) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(target, ec)))
+            return target.string();
+        const fs::path next = fs::read_symlink(target, ec);
+        if (ec)
+            throw PuzzleFileError(path + ": " + ec.message());
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    throw PuzzleFileError(path + ": " + std::strerror(ELOOP));
+}
+
+// The rename would replace a read-only file without asking; refuse it as
+// opening it for writing would. Root, whom the system lets write anyway, is
+// held to the permission bits: a file nobody may write was made read-only on
+// purpose.
+void RefuseReadOnly(const std::string& path, const std::string& target)
+{
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) != 0 || S_ISDIR(existing.st_mode))
+        return;  // a new file, or a folder the rename refuses by itself
+    if (::access(target.c_str(), W_OK) != 0)
+        throw PuzzleFileError(path + ": " + SystemReason());
+    if ((existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        throw PuzzleFileError(path + ": " + std::strerror(EACCES));
+}
+
 // A new file gets the permissions the user's umask allows; a replaced one
 // keeps its own.
 mode_t ModeForSavedFile(const std::string& path)
@@ -250,10 +334,46 @@ mode_t ModeForSavedFile(const std::string& path)
 
 } // namespace
 
+std::string SaveTemporaryPrefix(const std::string& target)
+{
+    // FNV-1a: stable from build to build, unlike std::hash.
+    uint64_t hash = 14695981039346656037u;
+    for (const char c : fs::path(target).filename().string()) {
+        hash ^= static_cast<uint8_t>(c);
+        hash *= 1099511628211u;
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    return (fs::path(target).parent_path() / (".korvel-save-" + std::string(hex) + "-")).string();
+}
+
+namespace {
+
+// Removes what saves of the same file left behind when they were killed
+// between creating their temporary and renaming it.
+void RemoveStaleTemporaries(const std::string& target)
+{
+    const fs::path prefix = SaveTemporaryPrefix(target);
+    const std::string start = prefix.filename().string();
+    const fs::path folder = prefix.has_parent_path() ? prefix.parent_path() : fs::path(".");
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        const bool ours = name.size() == start.size() + 6 && name.compare(0, start.size(), start) == 0;
+        if (ours && entry.is_regular_file(ec) && !entry.is_symlink(ec))
+            fs::remove(entry.path(), ec);
+    }
+}
+
+} // namespace
+
 void SavePuzzleFile(const std::string& path)
 {
     const std::string stored = EncodePuzzle();
-    std::string temp = path + ".XXXXXX";
+    const std::string target = FinalTarget(path);
+    RefuseReadOnly(path, target);
+    // Short, so that a name of up to 255 bytes still leaves room for it.
+    std::string temp = SaveTemporaryPrefix(target) + "XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
         throw PuzzleFileError(path + ": " + SystemReason());
@@ -273,13 +393,14 @@ void SavePuzzleFile(const std::string& path)
         }
         written += static_cast<size_t>(n);
     }
-    if (::fchmod(fd, ModeForSavedFile(path)) != 0 || ::fsync(fd) != 0) {
+    if (::fchmod(fd, ModeForSavedFile(target)) != 0 || ::fsync(fd) != 0) {
         const std::string reason = SystemReason();
         ::close(fd);
         fail(reason);
     }
     if (::close(fd) != 0)
         fail(SystemReason());
-    if (std::rename(temp.c_str(), path.c_str()) != 0)
+    if (std::rename(temp.c_str(), target.c_str()) != 0)
         fail(SystemReason());
+    RemoveStaleTemporaries(target);
 }

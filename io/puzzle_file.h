@@ -19,14 +19,23 @@ std::string EncodePuzzle(const BoardState& state = board);
 
 // Decodes a stored form into `into`, which is changed only when the whole
 // file is good. Throws PuzzleFileError for a short file or one holding values
-// that would not fit the lattice or that the program never writes.
-// `into.layoutStage` receives the file's own value.
+// that would not fit the lattice, that the program never writes or that it
+// could not save back. `into.layoutStage` receives the file's own value. A
+// file in MODE_SOLVE with moves recorded comes back in MODE_SOLVE_EDITED, so
+// that its moves can be taken back.
 void DecodePuzzle(std::string_view stored, BoardState& into);
 
 // Writes the board to `path` through a temporary file beside it, so a failed
-// save leaves any earlier file as it was. Throws PuzzleFileError naming the
-// path and the system's reason. Changes nothing in the board.
+// save leaves any earlier file as it was. A symbolic link is followed and
+// kept; a read-only file is refused. Once the save succeeded, temporaries
+// that killed saves of the same file left behind are removed. Throws
+// PuzzleFileError naming the path and the system's reason. Changes nothing in
+// the board.
 void SavePuzzleFile(const std::string& path);
+
+// The start of the name of every temporary a save of `target` (a path that
+// is no symbolic link) creates; six random characters follow it.
+std::string SaveTemporaryPrefix(const std::string& target);
 
 // Loads `path` into the board and sets LAYOUT_RESIZE; statusCode keeps its
 // value. On failure the board is untouched except statusCode, which becomes

@@ -6,6 +6,8 @@
 
 #include <array>
 
+#include "board/korvel_assert.h"
+
 #include "solver/work_areas.h"
 
 // Neighbour cells in the order they are examined: above, left, below, right.
@@ -58,6 +60,7 @@ bool RunBranchFlood(int startX, int startY, Rule& rule)
         }
         if (counted >= 2) {
             ++last;
+            KORVEL_ASSERT(last < BRANCH_QUEUE_SIZE);
             branchQueue[last] = {static_cast<uint8_t>(x), static_cast<uint8_t>(y)};
             if (last > MAX_SAVED_BRANCHES)
                 return false;

@@ -119,6 +119,9 @@ INSTANTIATE_TEST_SUITE_P(Boards, WindowSizeTest,
                          testing::Values(SizeCase{6, 6, {370, 390}, {350, 310}},
                                          SizeCase{24, 9, {820, 390}, {800, 325}},
                                          SizeCase{10, 19, {470, 635}, {450, 575}},
-                                         SizeCase{25, 38, {839, 639}, {825, 1050}}));
+                                         SizeCase{25, 38, {839, 639}, {825, 1050}}),
+                         [](const testing::TestParamInfo<SizeCase>& info) {
+                             return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                         });
 
 }  // namespace

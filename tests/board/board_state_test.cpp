@@ -69,7 +69,10 @@ TEST_P(ResetBoardZones, LaysOutsideRingFrameAndEmptyInterior)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ResetBoardZones,
     testing::Values(ZoneCase{10, 10, 88, 80, 361}, ZoneCase{6, 6, 56, 48, 121}, ZoneCase{25, 38, 260, 252, 3675},
-        ZoneCase{48, 48, 392, 384, 9025}));
+        ZoneCase{48, 48, 392, 384, 9025}),
+    [](const testing::TestParamInfo<ZoneCase>& info) {
+        return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    });
 
 TEST(ResetBoard, SetsModesAndEmptiesHistoryEntriesButNotTheCount)
 {

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 
+#include "interaction/interaction.h"
 #include "io/puzzle_file.h"
 #include "support/board_fixture.h"
 
@@ -57,7 +59,7 @@ void StartWorkedBoard(int width, int height)
     PlaceDots({{2, 2, DOT_WHITE + DOT_CLOSED}, {5, 7, DOT_BLACK}, {2 * width, 2 * height, DOT_BLACK + DOT_CLOSED}});
     board.lattice[2][2].state = CELL_WHITE;
     board.lattice[2][2].owner = 1;
-    board.lattice[4][2].owner = 137;
+    board.lattice[4][2].owner = (2 * width - 1) * (2 * height - 1);  // the largest region id
     board.lattice[3][2].state = NODE_OPEN;
     board.lattice[4][3].state = NODE_WALL;
     board.editMode = MODE_SOLVE_EDITED;
@@ -69,8 +71,13 @@ void StartWorkedBoard(int width, int height)
     board.histX[1] = 4;
     board.histY[1] = 3;
     board.histOld[1] = NODE_OPEN;
-    board.histX[150] = 77;  // a stale entry is stored too
+    board.histX[150] = 77;  // a stale entry is stored too, whatever it holds
+    board.histOld[150] = 200;
 }
+
+// Where the owner pair of node (x, y) lies in the stored form of a board
+// whose header holds no line feed.
+size_t OwnerOffset(const BoardState& b, int x, int y) { return 8 + 4 * (x * (2 * b.boardHeight + 3) + y) + 2; }
 
 TEST_F(PuzzleFileTest, FreshTenByTenBoardHasTheKnownStoredForm)
 {
@@ -158,6 +165,55 @@ TEST_F(PuzzleFileTest, ABoardClearedWithMovesStillRecordedLoads)
     EXPECT_EQ(board.editMode, MODE_CREATE);
 }
 
+TEST_F(PuzzleFileTest, TheLargestValuesTheProgramWritesSurviveARoundTrip)
+{
+    StartWorkedBoard(48, 48);
+    board.lattice[96][96].owner = 95 * 95;
+    board.openCellCount = 48 * 48;
+    board.histOld[199] = 255;  // stale entries are bytes, whatever they hold
+    const std::string stored = EncodePuzzle();
+    const std::string path = WriteFile("largest.kvs", stored);
+    StartBoard(6, 6);
+    ASSERT_TRUE(LoadPuzzleFile(path));
+    board.layoutStage = LAYOUT_STEADY;
+    EXPECT_EQ(EncodePuzzle(), stored);
+}
+
+TEST_F(PuzzleFileTest, StaleMovesOutsideTheSolvingModesLoadWhateverTheyHold)
+{
+    // The program writes such files: creation mode after a cleared board, or
+    // auto-solved mode after moves; neither mode takes a move back.
+    for (const int8_t mode : {MODE_CREATE, MODE_AUTO_SOLVED}) {
+        SCOPED_TRACE(int(mode));
+        StartWorkedBoard(6, 6);
+        board.editMode = mode;
+        board.histX[0] = 0;
+        board.histOld[1] = 200;
+        const std::string path = PathOf("stale.kvs");
+        SavePuzzleFile(path);
+        StartBoard(10, 10);
+        ASSERT_TRUE(LoadPuzzleFile(path));
+        EXPECT_EQ(board.editMode, mode);
+        EXPECT_EQ(board.historyCount, 2);
+    }
+}
+
+TEST_F(PuzzleFileTest, SolvingModeWithMovesLeftOverLoadsReadyToTakeThemBack)
+{
+    StartWorkedBoard(6, 6);
+    board.editMode = MODE_SOLVE;
+    const std::string path = PathOf("leftover.kvs");
+    SavePuzzleFile(path);
+    StartBoard(10, 10);
+    ASSERT_TRUE(LoadPuzzleFile(path));
+    EXPECT_EQ(board.editMode, MODE_SOLVE_EDITED);
+    EXPECT_EQ(board.historyCount, 2);
+    // 1つ戻る restores the open mark that the second move replaced.
+    PressActionButton(nullptr);
+    EXPECT_EQ(board.lattice[4][3].state, NODE_OPEN);
+    EXPECT_EQ(board.historyCount, 1);
+}
+
 TEST_F(PuzzleFileTest, AFileEndingRightAfterTheHistoryLoads)
 {
     StartWorkedBoard(6, 6);
@@ -199,6 +255,27 @@ TEST_F(PuzzleFileTest, RefusedFilesChangeNothingButTheMessage)
         {"unknown dot", [](BoardState& b) { b.lattice[4][4].dot = 3; }, {}},
         {"dot 10", [](BoardState& b) { b.lattice[4][4].dot = DOT_CLOSED; }, {}},
         {"negative owner", [](BoardState& b) { b.lattice[4][4].owner = -5; }, {}},
+        // Values that load but could not be saved back, or mean nothing.
+        {"mode 4", [](BoardState& b) { b.editMode = 4; }, {}},
+        {"mode 7", [](BoardState& b) { b.editMode = 7; }, {}},
+        {"mode -1", [](BoardState& b) { b.editMode = -1; }, {}},
+        {"owner beyond every region id", [](BoardState& b) { b.lattice[4][4].owner = 11 * 11 + 1; }, {}},
+        {"owner 20800, whose hundreds wrap on saving", {},
+            [](std::string& s) {
+                s[OwnerOffset(board, 4, 4)] = static_cast<char>(255);
+                s[OwnerOffset(board, 4, 4) + 1] = static_cast<char>(148);
+            }},
+        {"open cell count beyond any board", [](BoardState& b) { b.openCellCount = 48 * 48 + 1; }, {}},
+        {"open cell count 20907", {}, [](std::string& s) { s[4] = s[5] = static_cast<char>(255); }},
+        {"negative open cell count", [](BoardState& b) { b.openCellCount = -1; }, {}},
+        {"move restoring state 200", [](BoardState& b) { b.histOld[1] = 200; }, {}},
+        {"move restoring state 4", [](BoardState& b) { b.histOld[0] = 4; }, {}},
+        {"solving-mode move off the board",
+            [](BoardState& b) {
+                b.editMode = MODE_SOLVE;
+                b.histX[0] = 0;
+            },
+            {}},
     };
     for (const RefusedFile& c : cases) {
         SCOPED_TRACE(c.name);
@@ -271,6 +348,81 @@ TEST_F(PuzzleFileTest, SavingReplacesAnEarlierFile)
     StartBoard(6, 6);
     ASSERT_TRUE(LoadPuzzleFile(path));
     EXPECT_EQ(board.boardHeight, 12);
+}
+
+TEST_F(PuzzleFileTest, SavingThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink)
+{
+    fs::create_directory(dir_ / "real");
+    const std::string target = PathOf("real/puzzle.kvs");
+    StartBoard(6, 6);
+    SavePuzzleFile(target);
+    // A relative link, resolved against its own folder; and a link to a link
+    // to a file not there yet, which the save creates.
+    fs::create_symlink("real/puzzle.kvs", dir_ / "link.kvs");
+    fs::create_symlink("real/new.kvs", dir_ / "dangling.kvs");
+    fs::create_symlink("dangling.kvs", dir_ / "chain.kvs");
+
+    StartBoard(12, 7);
+    SavePuzzleFile(PathOf("link.kvs"));
+    SavePuzzleFile(PathOf("chain.kvs"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "link.kvs"));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "chain.kvs"));
+    for (const std::string& saved : {target, PathOf("real/new.kvs")}) {
+        SCOPED_TRACE(saved);
+        StartBoard(6, 6);
+        ASSERT_TRUE(LoadPuzzleFile(saved));
+        EXPECT_EQ(board.boardWidth, 12);
+    }
+}
+
+TEST_F(PuzzleFileTest, AReadOnlyFileIsNotReplaced)
+{
+    const std::string path = PathOf("read-only.kvs");
+    StartBoard(6, 6);
+    SavePuzzleFile(path);
+    const std::string original = ReadFileBytes(path);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    StartBoard(10, 10);
+    try {
+        SavePuzzleFile(path);
+        ADD_FAILURE() << "the save reported success";
+    } catch (const PuzzleFileError& e) {
+        EXPECT_EQ(std::string(e.what()), path + ": Permission denied");
+    }
+    EXPECT_EQ(ReadFileBytes(path), original);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1) << "a temporary was left";
+}
+
+TEST_F(PuzzleFileTest, NamesOfUpTo255BytesSave)
+{
+    for (const size_t length : {249u, 255u}) {
+        SCOPED_TRACE(length);
+        const std::string path = PathOf(std::string(length - 4, 'n') + ".kvs");
+        StartBoard(8, 9);
+        SavePuzzleFile(path);
+        StartBoard(6, 6);
+        ASSERT_TRUE(LoadPuzzleFile(path));
+        EXPECT_EQ(board.boardWidth, 8);
+    }
+}
+
+TEST_F(PuzzleFileTest, ASaveRemovesTheTemporariesOfKilledSavesOfTheSameFile)
+{
+    const std::string path = PathOf("killed.kvs");
+    const std::string other = PathOf("other.kvs");
+    const std::string stale = SaveTemporaryPrefix(path) + "a1B2c3";
+    const std::string otherStale = SaveTemporaryPrefix(other) + "a1B2c3";
+    const std::string lookalike = SaveTemporaryPrefix(path) + "a1B2c3.kvs";
+    for (const std::string& litter : {stale, otherStale, lookalike})
+        WriteFile(fs::path(litter).filename().string(), "half a save");
+
+    StartBoard(6, 6);
+    SavePuzzleFile(path);
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(otherStale)) << "another file's temporary was removed";
+    EXPECT_TRUE(fs::exists(lookalike)) << "a file outside the pattern was removed";
+    EXPECT_TRUE(fs::exists(path));
 }
 
 } // namespace

@@ -62,15 +62,20 @@ TEST(CliRenderAndPrint, FailuresExitWithTheirCodes)
 {
     const std::string in = SavedPuzzle();
     const std::string noFolder = TempPath("no-such-folder") + "/out";
-    for (auto command : {RunRender, RunPrint}) {
+    const std::pair<CliRunner, std::string> commands[] = {{RunRender, "render"}, {RunPrint, "print"}};
+    for (const auto& [command, name] : commands) {
+        SCOPED_TRACE(name);
         EXPECT_EQ(RunCli(command, {in}).status, EXIT_USAGE);
         EXPECT_EQ(RunCli(command, {in, "a", "b"}).status, EXIT_USAGE);
-        const CliRun missing = RunCli(command, {TempPath("missing.kvs"), TempPath("out")});
+        // File errors: one line "korvel-cli COMMAND: PATH: reason".
+        const std::string missingPath = TempPath("missing.kvs");
+        const CliRun missing = RunCli(command, {missingPath, TempPath("out")});
         EXPECT_EQ(missing.status, EXIT_FILE);
-        EXPECT_NE(missing.err.find("missing.kvs"), std::string::npos) << missing.err;
+        EXPECT_EQ(missing.err.rfind("korvel-cli " + name + ": " + missingPath + ": ", 0), 0u) << missing.err;
         const CliRun unwritable = RunCli(command, {in, noFolder});
         EXPECT_EQ(unwritable.status, EXIT_FILE);
-        EXPECT_NE(unwritable.err.find(noFolder), std::string::npos) << unwritable.err;
+        EXPECT_EQ(unwritable.err.rfind("korvel-cli " + name + ": " + noFolder + ": ", 0), 0u) << unwritable.err;
+        EXPECT_EQ(std::count(unwritable.err.begin(), unwritable.err.end(), '\n'), 1) << unwritable.err;
     }
     fs::remove(in);
 }

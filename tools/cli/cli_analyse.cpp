@@ -17,7 +17,7 @@ bool SaveDivision(const Division& division, const std::string& path, std::ostrea
     try {
         SavePuzzleFile(path);
     } catch (const PuzzleFileError& e) {
-        err << "korvel-cli: cannot write " << e.what() << '\n';
+        FileError("analyse", e.what(), err);
         saved = false;
     }
     board = puzzle;
@@ -59,7 +59,7 @@ int RunAnalyse(const CliArgs& args, std::ostream& out, std::ostream& err)
     }
     if (in.empty())
         return UsageError("analyse", "expects IN", err);
-    if (!LoadForCli(in, err))
+    if (!LoadForCli("analyse", in, err))
         return EXIT_FILE;
 
     const PuzzleAnalysis analysis = AnalysePuzzle();

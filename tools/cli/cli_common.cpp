@@ -1,16 +1,35 @@
 #include <algorithm>
+#include <exception>
 #include <ostream>
 
 #include "cli_commands.h"
 #include "io/puzzle_file.h"
 
-bool LoadForCli(const std::string& path, std::ostream& err)
+int RunGuarded(const char* command, CliRunner run, const CliArgs& args, std::ostream& out, std::ostream& err)
+{
+    try {
+        return run(args, out, err);
+    } catch (const std::exception& e) {
+        err << "korvel-cli " << command << ": internal error: " << e.what() << '\n';
+    } catch (...) {
+        err << "korvel-cli " << command << ": internal error\n";
+    }
+    return EXIT_INTERNAL;
+}
+
+bool LoadForCli(const char* command, const std::string& path, std::ostream& err)
 {
     std::string whyNot;
     if (LoadPuzzleFile(path, &whyNot))
         return true;
-    err << "korvel-cli: cannot read " << whyNot << '\n';
+    FileError(command, whyNot, err);
     return false;
+}
+
+int FileError(const char* command, const std::string& pathAndReason, std::ostream& err)
+{
+    err << "korvel-cli " << command << ": " << pathAndReason << '\n';
+    return EXIT_FILE;
 }
 
 int UsageError(const char* command, const std::string& problem, std::ostream& err)

@@ -56,8 +56,7 @@ int RunGenerate(const CliArgs& args, std::ostream& out, std::ostream& err)
     try {
         SavePuzzleFile(positional[2]);
     } catch (const PuzzleFileError& e) {
-        err << "korvel-cli: cannot write " << e.what() << '\n';
-        return EXIT_FILE;
+        return FileError("generate", e.what(), err);
     }
     out << "size=" << width << 'x' << height << " blocks=" << blocks << " seed=" << seed << '\n';
     return EXIT_OK;

@@ -30,8 +30,7 @@ int RunInfo(const CliArgs& args, std::ostream& out, std::ostream& err)
     try {
         DecodePuzzle(ReadFileBytes(path), puzzle);
     } catch (const PuzzleFileError& e) {
-        err << "korvel-cli: cannot read " << path << ": " << e.what() << '\n';
-        return EXIT_FILE;
+        return FileError("info", path + ": " + e.what(), err);
     }
     out << "file:        " << path << '\n'
         << "size:        " << int(puzzle.boardWidth) << " x " << int(puzzle.boardHeight) << " cells\n"

@@ -34,7 +34,7 @@ int LoadInputAndStartGui(const char* command, const char* outName, const CliArgs
 {
     if (args.size() != 2)
         return UsageError(command, std::string("expects IN and ") + outName, err);
-    if (!LoadForCli(args[0], err))
+    if (!LoadForCli(command, args[0], err))
         return EXIT_FILE;
     StartGuiOnce();
     return EXIT_OK;
@@ -48,8 +48,7 @@ int RunRender(const CliArgs& args, std::ostream&, std::ostream& err)
         return status;
     QImageWriter png(QString::fromStdString(args[1]), "png");
     if (!png.write(RenderBoardImage())) {
-        err << "korvel-cli render: cannot write " << args[1] << ": " << png.errorString().toStdString() << '\n';
-        return EXIT_FILE;
+        return FileError("render", args[1] + ": " + png.errorString().toStdString(), err);
     }
     return EXIT_OK;
 }
@@ -64,8 +63,8 @@ int RunPrint(const CliArgs& args, std::ostream&, std::ostream& err)
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     QPainter painter;
     if (!painter.begin(&writer)) {
-        err << "korvel-cli print: cannot write " << args[1] << '\n';
-        return EXIT_FILE;
+        // QPdfWriter keeps the system's reason to itself.
+        return FileError("print", args[1] + ": cannot be opened for writing", err);
     }
     PaintPrintedPage(painter, writer);
     painter.end();

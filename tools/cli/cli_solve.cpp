@@ -19,7 +19,7 @@ int RunSolve(const CliArgs& args, std::ostream& out, std::ostream& err)
     }
     if (paths.empty() || paths.size() > 2)
         return UsageError("solve", "expects IN and at most one OUT", err);
-    if (!LoadForCli(paths[0], err))
+    if (!LoadForCli("solve", paths[0], err))
         return EXIT_FILE;
 
     // Whatever mode the file was saved in, the solve runs as the action
@@ -34,8 +34,7 @@ int RunSolve(const CliArgs& args, std::ostream& out, std::ostream& err)
         try {
             SavePuzzleFile(paths[1]);
         } catch (const PuzzleFileError& e) {
-            err << "korvel-cli: cannot write " << e.what() << '\n';
-            return EXIT_FILE;
+            return FileError("solve", e.what(), err);
         }
     }
     return EXIT_OK;

@@ -1,6 +1,5 @@
 // korvel-cli: look at, solve, generate, render and print puzzle files from a
 // terminal.
-#include <array>
 #include <cstring>
 #include <iostream>
 
@@ -8,7 +7,7 @@
 
 namespace {
 
-const std::array<CliCommand, 6> commands = {{
+const CliCommand commands[] = {
     {"info", "FILE", "show a puzzle file's header and a text picture of its board", "", RunInfo},
     {"solve", "IN [OUT] [--show]", "run the automatic solver on IN, print its verdict, save the result to OUT",
         "Loads IN in whatever mode it was saved and solves it as the window's auto-solve button does.\n"
@@ -31,6 +30,7 @@ const std::array<CliCommand, 6> commands = {{
         "solution it was made from, but that solution need not be unique. The same seed always gives\n"
         "the same puzzle; without --seed a random one is taken.\n",
         RunGenerate},
+#ifdef KORVEL_CLI_PAINTS
     {"render", "IN OUT.png", "paint IN as the window shows it, into a PNG image",
         "The image is the size of the window's scrollable area for the board. It shows the board,\n"
         "the mode label and the buttons of the mode saved in IN; a file holds no message, so the\n"
@@ -40,7 +40,8 @@ const std::array<CliCommand, 6> commands = {{
         "The page is A4 with no margins: the title, the cell grid, the shading, the walls and the\n"
         "dots, as the program prints them. Needs no display.\n",
         RunPrint},
-}};
+#endif
+};
 
 const CliCommand* FindCommand(const char* name)
 {
@@ -58,7 +59,12 @@ void PrintOverview(std::ostream& out)
     for (const CliCommand& command : commands)
         out << "  " << command.name << ' ' << command.usage << "\n      " << command.summary << '\n';
     out << "\nkorvel-cli help COMMAND tells more about one command.\n"
-           "Exit status: 0 success, 1 usage error, 2 a file cannot be read or written.\n";
+           "Exit status:\n"
+           "  0  success\n"
+           "  1  usage error: unknown command or option, wrong arguments\n"
+           "  2  a file cannot be read, is not a puzzle file the program accepts, or cannot be\n"
+           "     written; one line 'korvel-cli COMMAND: PATH: reason' on stderr\n"
+           "  3  an internal error of the program; one line 'korvel-cli COMMAND: internal error: ...'\n";
 }
 
 void PrintCommandHelp(const CliCommand& command, std::ostream& out)
@@ -106,10 +112,5 @@ int main(int argc, char** argv)
         PrintCommandHelp(*command, std::cout);
         return EXIT_OK;
     }
-    try {
-        return command->run(args, std::cout, std::cerr);
-    } catch (const std::exception& e) {
-        std::cerr << "korvel-cli " << name << ": " << e.what() << '\n';
-        return EXIT_FILE;
-    }
+    return RunGuarded(command->name, command->run, args, std::cout, std::cerr);
 }
