@@ -2,11 +2,13 @@
 
 #include "app/dialog_frame.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <algorithm>
 
 namespace {
@@ -98,6 +100,21 @@ double CTemplateDialog::HorizontalScale() const
     return scale;
 }
 
+// The window system draws the caption in its own font beside the window's
+// icon and its buttons. This leaves room for the caption in the desktop's
+// font, bold as caption bars mostly draw it, and for five boxes of the
+// caption bar's height: the icon, the close box, the frame's padding and,
+// since some window managers show them on every window whatever it asks
+// for, a minimise and a maximise button.
+int CTemplateDialog::CaptionBarWidth() const
+{
+    QFont captionFont = QApplication::font();
+    captionFont.setBold(true);
+    const QFontMetrics metrics(captionFont);
+    const int box = std::max(style()->pixelMetric(QStyle::PM_TitleBarHeight), metrics.height());
+    return metrics.horizontalAdvance(windowTitle()) + 5 * box;
+}
+
 void CTemplateDialog::FinishLayout()
 {
     const double scaleX = HorizontalScale();
@@ -106,12 +123,17 @@ void CTemplateDialog::FinishLayout()
         return QRect(int(rect.x * scaleX), int(rect.y * scaleY), int(rect.width * scaleX),
                      int(rect.height * scaleY));
     };
+    // A caption wider than the template widens the dialog, so that it is not
+    // cut short; the controls keep their places among themselves, centred.
+    const QSize templateSize = toPixels(dialogRect).size();
+    const int width = std::max(templateSize.width(), CaptionBarWidth());
+    const int shift = (width - templateSize.width()) / 2;
     for (const Placed& placed : controls) {
-        QRect pixels = toPixels(placed.rect);
+        QRect pixels = toPixels(placed.rect).translated(shift, 0);
         // An icon keeps its picture's size whatever the units make of its box.
         if (auto* label = qobject_cast<QLabel*>(placed.control); label && !label->pixmap().isNull())
             pixels.setSize(pixels.size().expandedTo(label->pixmap().deviceIndependentSize().toSize()));
         placed.control->setGeometry(pixels);
     }
-    setFixedSize(toPixels(dialogRect).size());
+    setFixedSize(width, templateSize.height());
 }

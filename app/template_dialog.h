@@ -50,6 +50,8 @@ private:
 
     QWidget* Add(QWidget* control, TemplateRect rect, bool keepsText);
     double HorizontalScale() const;
+    // The narrowest width at which the window system shows the whole caption.
+    int CaptionBarWidth() const;
 
     TemplateRect dialogRect;
     std::vector<Placed> controls;

@@ -15,10 +15,18 @@ struct BenchPuzzle {
     int height;
     BlockSizes sizes;
     uint64_t seed;
+    double removedShare = 0;  // of the dots, taken away with the same seed
 };
 
 // Seed 1 of each kind, taken as it comes, and the slowest of the first 200
 // seeds of two kinds on the largest board the size dialog offers.
+//
+// Then the largest board, 48 x 48, with 40 to 45 % of its dots taken away
+// (0.40 + seed % 6 hundredths), which leaves unowned areas of well over a
+// thousand cells: a typical one, the slowest of seeds 1 to 40 of two kinds
+// before the solver learnt to flood such areas only where it matters, and the
+// slowest of seeds 1 to 200 of each kind since. Last, the slowest of seeds 1
+// to 100 of the whole puzzles on that board.
 constexpr BenchPuzzle PUZZLES[] = {
     {"10x10/small", 10, 10, BlockSizes::SMALL, 1},
     {"10x10/large", 10, 10, BlockSizes::LARGE, 1},
@@ -28,6 +36,13 @@ constexpr BenchPuzzle PUZZLES[] = {
     {"25x38/large", 25, 38, BlockSizes::LARGE, 1},
     {"25x38/large-slowest-of-200", 25, 38, BlockSizes::LARGE, 42},
     {"25x38/mixed-slowest-of-200", 25, 38, BlockSizes::MIXED, 23},
+    {"48x48-dots-removed/mixed-typical", 48, 48, BlockSizes::MIXED, 25, 0.41},
+    {"48x48-dots-removed/mixed-slowest-of-40-before", 48, 48, BlockSizes::MIXED, 23, 0.45},
+    {"48x48-dots-removed/large-slowest-of-40-before", 48, 48, BlockSizes::LARGE, 10, 0.44},
+    {"48x48-dots-removed/mixed-slowest-of-200", 48, 48, BlockSizes::MIXED, 145, 0.41},
+    {"48x48-dots-removed/large-slowest-of-200", 48, 48, BlockSizes::LARGE, 55, 0.41},
+    {"48x48-dots-removed/small-slowest-of-200", 48, 48, BlockSizes::SMALL, 124, 0.44},
+    {"48x48/mixed-slowest-of-100", 48, 48, BlockSizes::MIXED, 39},
 };
 
 const char* VerdictName(int status)
@@ -43,6 +58,8 @@ const char* VerdictName(int status)
 void SolvePuzzle(benchmark::State& state, BenchPuzzle puzzle)
 {
     GeneratePuzzle(puzzle.width, puzzle.height, puzzle.seed, puzzle.sizes);
+    if (puzzle.removedShare > 0)
+        RemoveDots(puzzle.removedShare, puzzle.seed);
     // Every solve starts by clearing all but the dots, so the lattice the
     // previous round left behind changes nothing.
     for (auto _ : state)

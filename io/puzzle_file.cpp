@@ -356,12 +356,15 @@ void RemoveStaleTemporaries(const std::string& target)
     const fs::path prefix = SaveTemporaryPrefix(target);
     const std::string start = prefix.filename().string();
     const fs::path folder = prefix.has_parent_path() ? prefix.parent_path() : fs::path(".");
+    // Tidying up must not turn a successful save into a failed one: every
+    // step takes an error code rather than throwing.
     std::error_code ec;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
-        const std::string name = entry.path().filename().string();
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
         const bool ours = name.size() == start.size() + 6 && name.compare(0, start.size(), start) == 0;
-        if (ours && entry.is_regular_file(ec) && !entry.is_symlink(ec))
-            fs::remove(entry.path(), ec);
+        std::error_code ignored;
+        if (ours && it->is_regular_file(ignored) && !it->is_symlink(ignored))
+            fs::remove(it->path(), ignored);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstdint>
 #include <vector>
+#include <cstdio>
 
 namespace {
 
@@ -48,6 +49,16 @@ std::array<uint64_t, MAX_CELLS * MAX_WORDS> domain;
 std::array<int, MAX_CELLS> domainSize;
 std::array<int, MAX_DOTS> cellsAllowing;  // cells whose domain holds the dot
 std::vector<uint32_t> trail;
+// Removals not yet looked at by the reach check of their dot, as a list per
+// dot threaded through the trail: the newest entry's index, and for each
+// entry the index of the one before it. The lists are emptied whenever
+// propagation comes to rest.
+constexpr int NO_ENTRY = -1;
+std::vector<int> earlierPending;
+std::array<int, MAX_DOTS> newestPending;
+// Whether the dot's reach has been checked since the domains were filled:
+// before that its domain need not be in one piece.
+std::array<bool, MAX_DOTS> reachChecked;
 
 // Cells that came down to one dot, whose mirrors are still to settle.
 std::array<int, MAX_CELLS> settledStack;
@@ -57,6 +68,10 @@ std::array<int, MAX_DOTS> dirtyStack;
 std::array<bool, MAX_DOTS> isDirty;
 int dirtyCount = 0;
 int dotBeingChecked = NO_DOT;
+
+// How often each dot took part in a dead end. The search turns first to the
+// cells whose dots fail most for their number, where the puzzle is tight.
+std::array<int, MAX_DOTS> failWeight;
 
 // The reach check's depth-first walk.
 struct WalkFrame {
@@ -90,17 +105,30 @@ int MirrorCell(int cell, int dot) { return dots[dot].mirrorSum - cell; }
 
 void MarkDirty(int dot)
 {
-    if (dot == dotBeingChecked || isDirty[dot])
+    if (!isDirty[dot]) {
+        isDirty[dot] = true;
+        dirtyStack[dirtyCount++] = dot;
+    }
+}
+
+// Notes the removal that the trail's newest entry records.
+void NotePending(int dot)
+{
+    if (dot == dotBeingChecked)
         return;
-    isDirty[dot] = true;
-    dirtyStack[dirtyCount++] = dot;
+    earlierPending[trail.size() - 1] = newestPending[dot];
+    newestPending[dot] = static_cast<int>(trail.size() - 1);
+    MarkDirty(dot);
 }
 
 void ClearQueues()
 {
     settledCount = 0;
-    while (dirtyCount > 0)
-        isDirty[dirtyStack[--dirtyCount]] = false;
+    while (dirtyCount > 0) {
+        const int dot = dirtyStack[--dirtyCount];
+        isDirty[dot] = false;
+        newestPending[dot] = NO_ENTRY;
+    }
 }
 
 void RemoveOne(int cell, int dot)
@@ -109,7 +137,7 @@ void RemoveOne(int cell, int dot)
     --domainSize[cell];
     --cellsAllowing[dot];
     trail.push_back(static_cast<uint32_t>(cell) << TRAIL_SHIFT | static_cast<uint32_t>(dot));
-    MarkDirty(dot);
+    NotePending(dot);
     if (domainSize[cell] == 1)
         settledStack[settledCount++] = cell;
 }
@@ -125,7 +153,10 @@ bool Remove(int cell, int dot)
     const int mirror = MirrorCell(cell, dot);
     if (mirror != cell)
         RemoveOne(mirror, dot);
-    return domainSize[cell] > 0 && domainSize[mirror] > 0;
+    if (domainSize[cell] > 0 && domainSize[mirror] > 0)
+        return true;
+    ++failWeight[dot];
+    return false;
 }
 
 // Gives the cell to the dot alone.
@@ -170,6 +201,45 @@ bool ForEachCellInReach(const SearchDot& dot, Visit visit)
     for (int column = firstColumn; column <= lastColumn; ++column) {
         for (int row = firstRow; row <= lastRow; ++row) {
             if (!visit(column * height + row))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Rules the dot out for the cells of its domain that the latest walk from
+// its seed did not reach. Those lie beside cells removed since the dot's
+// last check, since its domain was in one piece then; on the first check
+// there is no such list, and the dot's whole reach is scanned.
+bool RemoveUnreached(int dot)
+{
+    const auto removeFrom = [dot](int start) {
+        if (!Has(start, dot) || visitStamp[start] == stamp)
+            return true;
+        int depth = 0;
+        walkStack[depth++] = {start, 0};
+        visitStamp[start] = stamp;
+        while (depth > 0) {
+            const int cell = walkStack[--depth].cell;
+            for (const int next : neighbours[cell]) {
+                if (next != NO_CELL && visitStamp[next] != stamp && Has(next, dot)) {
+                    visitStamp[next] = stamp;
+                    walkStack[depth++] = {next, 0};
+                }
+            }
+            if (!Remove(cell, dot))
+                return false;
+        }
+        return true;
+    };
+    if (!reachChecked[dot]) {
+        reachChecked[dot] = true;
+        return ForEachCellInReach(dots[dot], removeFrom);
+    }
+    for (int entry = newestPending[dot]; entry != NO_ENTRY; entry = earlierPending[entry]) {
+        const int removed = static_cast<int>(trail[entry] >> TRAIL_SHIFT);
+        for (const int next : neighbours[removed]) {
+            if (next != NO_CELL && !removeFrom(next))
                 return false;
         }
     }
@@ -222,13 +292,9 @@ bool CheckReach(int dot)
     }
 
     dotBeingChecked = dot;
-    bool consistent = true;
-    if (reached < cellsAllowing[dot]) {
-        consistent = ForEachCellInReach(dots[dot], [dot](int cell) {
-            return visitStamp[cell] == stamp || Remove(cell, dot);
-        });
-    }
+    bool consistent = (reached == cellsAllowing[dot] && reachChecked[dot]) || RemoveUnreached(dot);
     dotBeingChecked = NO_DOT;
+    newestPending[dot] = NO_ENTRY;
     for (int i = 0; consistent && i < cuts; ++i)
         consistent = Settle(cutCells[i], dot);
     return consistent;
@@ -243,6 +309,8 @@ bool Propagate()
                 continue;
             const int dot = OnlyDot(cell);
             const int mirror = MirrorCell(cell, dot);
+            // A newly settled cell may make cut cells of its dot.
+            MarkDirty(dot);
             if (domainSize[mirror] > 1 && !Settle(mirror, dot)) {
                 ClearQueues();
                 return false;
@@ -253,32 +321,15 @@ bool Propagate()
         const int dot = dirtyStack[--dirtyCount];
         isDirty[dot] = false;
         if (!CheckReach(dot)) {
+            ++failWeight[dot];
             ClearQueues();
             return false;
         }
     }
 }
 
-// The cells a search node works on: a stretch of `scopeCells`. A node
-// reorders its own stretch only, so its caller's stretch keeps its cells.
-std::array<int, MAX_CELLS> scopeCells;
-
 // The divisions found so far, as the dot of every cell; slot 0 is the first.
 std::array<std::array<int, MAX_CELLS>, MANY_DIVISIONS> slotDot;
-
-// Union-find over dots, to split the unsettled cells into parts that share
-// no dot and so can be settled each on its own.
-std::array<int, MAX_DOTS> dotParent;
-std::array<int, MAX_CELLS> partOf;
-
-int FindPart(int dot)
-{
-    while (dotParent[dot] != dot) {
-        dotParent[dot] = dotParent[dotParent[dot]];
-        dot = dotParent[dot];
-    }
-    return dot;
-}
 
 template <class Visit>
 void ForEachDotOf(int cell, Visit visit)
@@ -289,59 +340,24 @@ void ForEachDotOf(int cell, Visit visit)
     }
 }
 
-// Writes the settled cells among scopeCells[begin, end) into the slot (and
-// into the second slot too when filling the first, since a second division
-// found below this node shares them) and moves the unsettled ones to the
-// front. Returns the end of the unsettled cells.
-int SetAsideSettled(int begin, int end, int slot)
-{
-    int unsettledEnd = begin;
-    for (int i = begin; i < end; ++i) {
-        const int cell = scopeCells[i];
-        if (domainSize[cell] == 1) {
-            const int dot = OnlyDot(cell);
-            for (int s = slot; s < MANY_DIVISIONS; ++s)
-                slotDot[s][cell] = dot;
-        } else {
-            std::swap(scopeCells[unsettledEnd++], scopeCells[i]);
-        }
-    }
-    return unsettledEnd;
-}
-
-// Labels each unsettled cell of scopeCells[begin, end) with its part and
-// sorts the stretch by part. Returns the number of parts.
-int SplitIntoParts(int begin, int end)
-{
-    for (int i = begin; i < end; ++i)
-        ForEachDotOf(scopeCells[i], [](int dot) { dotParent[dot] = dot; });
-    for (int i = begin; i < end; ++i) {
-        const int cell = scopeCells[i];
-        const int first = FindPart(OnlyDot(cell));
-        ForEachDotOf(cell, [first](int dot) { dotParent[FindPart(dot)] = first; });
-    }
-    int parts = 0;
-    for (int i = begin; i < end; ++i) {
-        const int cell = scopeCells[i];
-        partOf[cell] = FindPart(OnlyDot(cell));
-    }
-    std::sort(scopeCells.begin() + begin, scopeCells.begin() + end,
-        [](int a, int b) { return partOf[a] != partOf[b] ? partOf[a] < partOf[b] : a < b; });
-    for (int i = begin; i < end; ++i)
-        parts += i == begin || partOf[scopeCells[i]] != partOf[scopeCells[i - 1]];
-    return parts;
-}
-
-// The cell of scopeCells[begin, end) with the fewest dots left, the first
-// in scan order among equals.
-int PickCell(int begin, int end)
+// The unsettled cell with the fewest dots for their failures, the first in
+// scan order among equals; NO_CELL when every cell is settled.
+int PickCell()
 {
     int best = NO_CELL;
-    for (int i = begin; i < end; ++i) {
-        const int cell = scopeCells[i];
-        if (best == NO_CELL || domainSize[cell] < domainSize[best]
-            || (domainSize[cell] == domainSize[best] && cell < best))
+    int64_t bestSize = 0;
+    int64_t bestWeight = 1;
+    for (int cell = 0; cell < cellCount; ++cell) {
+        if (domainSize[cell] == 1)
+            continue;
+        int64_t weight = 0;
+        ForEachDotOf(cell, [&weight](int dot) { weight += failWeight[dot]; });
+        // size / weight below the best's, without division.
+        if (best == NO_CELL || domainSize[cell] * bestWeight < bestSize * weight) {
             best = cell;
+            bestSize = domainSize[cell];
+            bestWeight = weight;
+        }
     }
     return best;
 }
@@ -364,69 +380,29 @@ int PickDot(int cell)
     return best;
 }
 
-int CountWays(int begin, int end, int slot);
-
-// Counts the parts of scopeCells[begin, end) one after the other: they share
-// no dot, so their ways multiply. The second division, when there is one,
-// takes the second ways of one part and the first ways of the others.
-int CountWaysOfParts(int begin, int end, int slot)
-{
-    int ways = 1;
-    int twoBegin = end;
-    int twoEnd = end;
-    for (int partBegin = begin; partBegin < end;) {
-        // A part's search reorders only its own stretch, and partOf of the
-        // later parts stays as SplitIntoParts left it.
-        const int part = partOf[scopeCells[partBegin]];
-        int partEnd = partBegin + 1;
-        while (partEnd < end && partOf[scopeCells[partEnd]] == part)
-            ++partEnd;
-        const int partWays = CountWays(partBegin, partEnd, slot);
-        if (partWays == 0)
-            return 0;
-        if (partWays == MANY_DIVISIONS && twoBegin == end) {
-            twoBegin = partBegin;
-            twoEnd = partEnd;
-        }
-        ways = std::min(MANY_DIVISIONS, ways * partWays);
-        partBegin = partEnd;
-    }
-    if (ways == MANY_DIVISIONS) {
-        for (int i = begin; i < end; ++i) {
-            if (i < twoBegin || i >= twoEnd)
-                slotDot[1][scopeCells[i]] = slotDot[0][scopeCells[i]];
-        }
-    }
-    return ways;
-}
-
-// Counts, up to what is still wanted from the slot on, the ways to settle
-// the cells of scopeCells[begin, end), with propagation at rest. The first
-// way goes to the slot, a second one to the next slot. Where the unsettled
-// cells form one part, a cell is given to one dot and the ways below are
-// counted; then that dot is ruled out for the cell and the node goes on,
-// so the recursion deepens only with each settled cell. Leaves the domains
-// as it found them.
-int CountWays(int begin, int end, int slot)
+// Counts, up to what is still wanted from the slot on, the divisions that
+// the domains allow, with propagation at rest. The first goes to the slot,
+// a second one to the next slot. A cell is given to one dot and the
+// divisions below are counted; then that dot is ruled out for the cell and
+// the node goes on, so the recursion deepens only with each settled cell.
+// Leaves the domains as it found them.
+int CountWays(int slot)
 {
     const int wanted = MANY_DIVISIONS - slot;
     const size_t entryMark = trail.size();
     int ways = 0;
     for (;;) {
-        const int unsettledEnd = SetAsideSettled(begin, end, slot + ways);
-        if (unsettledEnd == begin) {
+        const int cell = PickCell();
+        if (cell == NO_CELL) {
+            for (int settled = 0; settled < cellCount; ++settled)
+                slotDot[slot + ways][settled] = OnlyDot(settled);
             ++ways;
             break;
         }
-        if (SplitIntoParts(begin, unsettledEnd) > 1) {
-            ways += CountWaysOfParts(begin, unsettledEnd, slot + ways);
-            break;
-        }
-        const int cell = PickCell(begin, unsettledEnd);
         const int dot = PickDot(cell);
         const size_t mark = trail.size();
         if (Settle(cell, dot) && Propagate())
-            ways += CountWays(begin, unsettledEnd, slot + ways);
+            ways += CountWays(slot + ways);
         else
             ClearQueues();
         UndoTo(mark);
@@ -524,6 +500,10 @@ bool FillDomains()
     }
     trail.clear();
     trail.reserve(total);
+    earlierPending.assign(total, NO_ENTRY);
+    std::fill_n(newestPending.begin(), dotCount, NO_ENTRY);
+    std::fill_n(reachChecked.begin(), dotCount, false);
+    std::fill_n(failWeight.begin(), dotCount, 1);
     settledCount = 0;
     dirtyCount = 0;
     for (int cell = 0; cell < cellCount; ++cell) {
@@ -551,12 +531,7 @@ int CountDivisions(Division& first, Division& second)
     if (!ListDots())
         return 0;
     ListNeighbours();
-    int ways = 0;
-    if (FillDomains() && Propagate()) {
-        for (int cell = 0; cell < cellCount; ++cell)
-            scopeCells[cell] = cell;
-        ways = CountWays(0, cellCount, 0);
-    }
+    const int ways = FillDomains() && Propagate() ? CountWays(0) : 0;
     ClearQueues();
     for (int slot = 0; slot < ways; ++slot) {
         Division& out = slot == 0 ? first : second;
@@ -564,5 +539,4 @@ int CountDivisions(Division& first, Division& second)
             out.dotOf[cell / height][cell % height] = dots[slotDot[slot][cell]].pos;
     }
     return ways;
-
 }

@@ -1,6 +1,8 @@
 #include "solver/puzzle_generator.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "board/board_state.h"
@@ -36,7 +38,7 @@ constexpr int MAX_CELLS = MAX_BOARD_SIDE * MAX_BOARD_SIDE;
 constexpr int UNASSIGNED = -1;
 
 // Cell (c, r), both from 0, of the division being built.
-struct Division {
+struct BlockLayout {
     int width = 0;
     int height = 0;
     std::array<std::array<int, MAX_BOARD_SIDE>, MAX_BOARD_SIDE> block{};
@@ -47,10 +49,18 @@ struct Division {
     }
 };
 
-Division division;
+BlockLayout division;
 std::array<Cell, MAX_CELLS> cellOrder;
 std::array<Cell, MAX_CELLS> members;
 std::array<Cell, 4 * MAX_CELLS> frontier;
+std::array<GridPos, MAX_CELLS> blockCentre;
+
+struct DotPos {
+    int x;
+    int y;
+};
+// A dot can stand on any inner node of the lattice.
+std::array<DotPos, (2 * MAX_BOARD_SIDE - 1) * (2 * MAX_BOARD_SIDE - 1)> dotsFound;
 
 int TargetSize(Random& random, BlockSizes sizes)
 {
@@ -134,7 +144,7 @@ int GrowBlock(const Seed& seed, int block, int target, Random& random)
 
 } // namespace
 
-int GeneratePuzzle(int width, int height, uint64_t seed, BlockSizes sizes)
+int GeneratePuzzle(int width, int height, uint64_t seed, BlockSizes sizes, Division* made)
 {
     Random random(seed);
     division.width = width;
@@ -167,7 +177,30 @@ int GeneratePuzzle(int width, int height, uint64_t seed, BlockSizes sizes)
         const Seed& chosen = target == 1 ? seeds[0] : seeds[random.Below(feasible)];
         GrowBlock(chosen, blocks, target, random);
         board.lattice[chosen.cx][chosen.cy].dot = random.Below(2) == 0 ? DOT_WHITE : DOT_BLACK;
+        blockCentre[blocks] = {chosen.cx, chosen.cy};
         ++blocks;
     }
+    if (made) {
+        for (int c = 0; c < width; ++c)
+            for (int r = 0; r < height; ++r)
+                made->dotOf[c][r] = blockCentre[division.block[c][r]];
+    }
     return blocks;
+}
+
+int RemoveDots(double share, uint64_t seed)
+{
+    int dotCount = 0;
+    for (int x = 2; x <= 2 * board.boardWidth; ++x)
+        for (int y = 2; y <= 2 * board.boardHeight; ++y)
+            if (board.lattice[x][y].dot > 0)
+                dotsFound[dotCount++] = {x, y};
+    const int removals = std::clamp(static_cast<int>(std::lround(share * dotCount)), 0, dotCount);
+    // The first `removals` places of a random shuffle, drawn one by one.
+    Random random(seed);
+    for (int i = 0; i < removals; ++i) {
+        std::swap(dotsFound[i], dotsFound[i + random.Below(dotCount - i)]);
+        board.lattice[dotsFound[i].x][dotsFound[i].y].dot = DOT_NONE;
+    }
+    return removals;
 }

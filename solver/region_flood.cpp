@@ -186,6 +186,11 @@ void MarkPassedDotPiece(int region, int claimAt)
     }
 }
 
+// A flood gives up only after saving 1496 choices, each followed by a step to
+// a cell of its region not visited before, so only in a region of more than
+// 1496 cells; and a region grows during the pass only by claiming open cells.
+bool NoFloodCanGiveUp() { return LargestRegionCells() + board.openCellCount <= MAX_SAVED_BRANCHES + 1; }
+
 std::array<int32_t, PIECE_SLOTS> pieceStarts;
 std::array<int32_t, PIECE_SLOTS> cursorAt;  // per region with a claim: the last cell the scan reached
 int cursorCount = 0;
@@ -263,7 +268,7 @@ void ForcedExpansionPass()
     ++passNumber;
     passFirstFlood = regionFloodNumber + 1;
     BeginPieceJoinDelay();
-    if (solveIndexInStep && board.boardWidth * board.boardHeight <= MAX_SAVED_BRANCHES + 1)
+    if (solveIndexInStep && NoFloodCanGiveUp())
         ScanWherePassCanAct();
     else
         ScanEveryCell();

@@ -27,6 +27,9 @@ struct Pieces {
     std::array<int32_t, PIECE_CELLS> dotlessAt{};
     std::array<int32_t, PIECE_CELLS> dotless{};
     int32_t dotlessCount = 0;
+    // Cells owned per region id, and the most that any region owns.
+    std::array<int32_t, MAX_REGIONS + 1> regionCells{};
+    int32_t largestRegion = 0;
 };
 
 Pieces pieces;
@@ -154,6 +157,12 @@ void JoinNow(int x, int y)
     }
 }
 
+void CountRegionCell(int owner)
+{
+    if (owner > 0 && owner <= MAX_REGIONS)
+        pieces.largestRegion = std::max(pieces.largestRegion, ++pieces.regionCells[owner]);
+}
+
 void MarkOwnerChanged(int x, int y)
 {
     const int owner = board.lattice[x][y].owner;
@@ -169,6 +178,8 @@ void ResetPieces()
     pieces.size.fill(1);
     pieces.dotlessAt.fill(-1);
     pieces.dotlessCount = 0;
+    pieces.regionCells.fill(0);
+    pieces.largestRegion = 0;
     delayedJoinCount = 0;
     chainsValid = false;
     reachAreas.Forget();
@@ -176,6 +187,7 @@ void ResetPieces()
 
 void JoinClaimedCell(int x, int y)
 {
+    CountRegionCell(board.lattice[x][y].owner);
     ThreadIntoChain(x, y);
     StartPiece(x, y);
     if (delayingJoins)
@@ -206,6 +218,8 @@ GridPos NextRegionCell(GridPos cell) { return CellAt(chainNext[CellIndex(cell.x,
 int PieceOf(int x, int y) { return FindRoot(CellIndex(x, y)); }
 
 int PieceSize(int piece) { return pieces.size[piece]; }
+
+int LargestRegionCells() { return pieces.largestRegion; }
 
 int DotlessPieceStarts(std::array<int32_t, LATTICE_DIM * LATTICE_DIM / 4>& starts)
 {
@@ -290,6 +304,8 @@ void CopyPieces(const Pieces& from, Pieces& to)
         std::copy_n((from.*member).begin(), cells, (to.*member).begin());
     std::copy_n(from.dotless.begin(), from.dotlessCount, to.dotless.begin());
     to.dotlessCount = from.dotlessCount;
+    std::copy_n(from.regionCells.begin(), std::min(regionDots.count, MAX_REGIONS) + 1, to.regionCells.begin());
+    to.largestRegion = from.largestRegion;
 }
 
 // Within a solve the changed regions and the chains are kept too: a trial

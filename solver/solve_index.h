@@ -5,7 +5,8 @@
 //   - which cells of each region are joined side by side (pieces), so that
 //     the forced-expansion pass can tell a piece that holds its dot without
 //     flooding it;
-//   - the cells of each region, in scan order, for the same walk;
+//   - the cells of each region, in scan order, for the same walk, and how
+//     many the largest region has, which tells when no flood can give up;
 //   - which regions changed since their last propagation, so that
 //     PropagateAll can pass over the rest, for which it would change nothing.
 // Every claim and every decided edge reports here; SnapshotLattice saves and
@@ -57,6 +58,9 @@ void EndPieceJoinDelay();
 // A number naming the piece that holds the owned cell (x, y), and its size.
 int PieceOf(int x, int y);
 int PieceSize(int piece);
+
+// The most cells that any one region owns.
+int LargestRegionCells();
 
 // The first cells, in scan order, of the pieces that hold no cell the seeding
 // gave their region, as cell indices in ascending order; returns how many.

@@ -31,11 +31,12 @@ int GenerateUniquePuzzle(int width, int height, uint64_t seed, Difficulty diffic
 {
     static Division first;
     static Division second;
-    for (uint64_t attempt = 0;; ++attempt) {
+    for (uint64_t attempt = 0; attempt < UNIQUE_PUZZLE_ATTEMPTS; ++attempt) {
         const int blocks = GeneratePuzzle(width, height, AttemptSeed(seed, attempt), SizesFor(difficulty, attempt));
         if (CountDivisions(first, second) != 1)
             continue;
         if (difficulty == Difficulty::NONE || GradeUniquePuzzle() == difficulty)
             return blocks;
     }
+    return 0;
 }

@@ -277,15 +277,6 @@ ReachTally UnownedAreaIndex::Count(int x, int y, int stopAt, VisitGrid& visited,
 {
     ReachTally tally;
     const int area = AreaOf(x, y);
-    if (areaSize_[area] > LARGEST_SHORTCUT_AREA) {
-        ClearInnerGrid(visited);
-        FloodUnowned(x, y, visited, list);
-        tally.count = list.count;
-        tally.first = list.entries[0];
-        tally.second = list.entries[1];
-        tally.flooded = true;
-        return tally;
-    }
     // Only "two or more" can be remembered: a cell with fewer is claimed or
     // ends the pass.
     const bool twoWillDo = stopAt == 2;
@@ -313,6 +304,10 @@ ReachTally UnownedAreaIndex::Count(int x, int y, int stopAt, VisitGrid& visited,
         }
         ++tally.count;
     }
+    // A flood of a large area that gives up counts as many regions, which
+    // matters only when fewer than `stopAt` could take the cell.
+    if (tally.count < stopAt && areaSize_[area] > LARGEST_SHORTCUT_AREA)
+        return Flood(x, y, visited, list);
     // The witnesses are kept together with the label they hold for, so that
     // a pair is always two different regions of that area.
     if (twoWillDo && tally.count == 2 && mirrorPoolUsed_ + 2 <= POOL_SIZE) {
@@ -323,5 +318,17 @@ ReachTally UnownedAreaIndex::Count(int x, int y, int stopAt, VisitGrid& visited,
         KeepWitness(x, y, pool_[secondAt]);
         tally.watched = true;
     }
+    return tally;
+}
+
+ReachTally UnownedAreaIndex::Flood(int x, int y, VisitGrid& visited, ReacherList& list)
+{
+    ClearInnerGrid(visited);
+    FloodUnowned(x, y, visited, list);
+    ReachTally tally;
+    tally.count = list.count;
+    tally.first = list.entries[0];
+    tally.second = list.entries[1];
+    tally.flooded = true;
     return tally;
 }

@@ -7,7 +7,9 @@
 // has cut into it, gives the same count as flooding the whole area from
 // every cell, at a fraction of the cost. The flood's order matters only for
 // which of several regions comes first, and for a flood that gives up,
-// which needs an area of more than 1496 cells; such areas are flooded.
+// which needs an area of more than 1496 cells. A flood that gives up counts
+// as many regions, so such an area is flooded only for a cell that fewer
+// regions than the caller's limit could take.
 //
 // Within a solve the labels of the unowned-reach pass outlive the pass: the
 // solver's own operations report every claim and every decided edge, and
@@ -57,8 +59,8 @@ public:
     void EdgeDecided(int ex, int ey);
 
     // The regions that could take the unowned cell (x, y), counted up to
-    // `stopAt`. An area too large for the shortcut is flooded with `visited`
-    // and `list`.
+    // `stopAt`. Below that count an area too large for the shortcut is
+    // flooded with `visited` and `list`, since the flood may give up.
     ReachTally Count(int x, int y, int stopAt, VisitGrid& visited, ReacherList& list);
 
     // The cells that may have fewer than two owners now: the first cell
@@ -104,6 +106,7 @@ private:
     void CheckCell(int x, int y);
     void KeepWitness(int x, int y, const Border& witness);
     void CheckCellsMirroredAt(int x, int y);
+    ReachTally Flood(int x, int y, VisitGrid& visited, ReacherList& list);
 
     VisitGrid areaOf_{};
     VisitGrid labelEpoch_{};

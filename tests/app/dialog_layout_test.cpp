@@ -1,8 +1,10 @@
 // The dialogs' texts and their layout in the font the desktop gives them.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <functional>
 #include <memory>
 
@@ -89,6 +91,21 @@ TEST_P(DialogLayoutTest, ControlsFitWithoutOverlap)
             }
         }
     }
+}
+
+// The caption bar holds the caption beside the window's icon and its
+// buttons; a dialog as narrow as its template showed "サイズ設定" as "サ… 定".
+// Room for the caption in the desktop's font, bold, and five boxes of the
+// caption bar's height (icon, padding and three buttons, as window managers
+// that ignore the dialog's wish for a close box alone show them).
+TEST_P(DialogLayoutTest, IsWideEnoughForItsWholeCaption)
+{
+    const auto dialog = GetParam().make();
+    QFont captionFont = QApplication::font();
+    captionFont.setBold(true);
+    const QFontMetrics metrics(captionFont);
+    const int box = std::max(dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight), metrics.height());
+    EXPECT_GE(dialog->width(), metrics.horizontalAdvance(GetParam().caption) + 5 * box);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogLayoutTest, testing::ValuesIn(kDialogs),

@@ -140,6 +140,36 @@ TEST(SolverMatchesLiteral, OnRandomAndDamagedPuzzles)
     EXPECT_GT(verdicts[STATUS_UNSOLVABLE], 20);
 }
 
+// On boards of more than 1496 cells a flood can give up, and the solver takes
+// its shortcuts only where it can tell that no flood would: whole puzzles,
+// whose forced-expansion floods stay short, and puzzles with 40 to 45 % of
+// their dots taken away, which leave unowned areas of more than 1496 cells.
+TEST(SolverMatchesLiteral, OnBoardsWhereFloodsCanGiveUp)
+{
+    struct Case {
+        int width, height;
+        BlockSizes blocks;
+        uint64_t seed;
+        double removedShare;
+    };
+    const Case cases[] = {
+        {39, 39, BlockSizes::MIXED, 3, 0},
+        {39, 39, BlockSizes::MIXED, 4, 0},
+        {39, 39, BlockSizes::SMALL, 4, 0},
+        {48, 48, BlockSizes::MIXED, 16, 0.44},
+        {48, 48, BlockSizes::SMALL, 3, 0.43},
+        {48, 48, BlockSizes::LARGE, 2, 0.42},
+        {48, 48, BlockSizes::LARGE, 5, 0.45},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " seed " << c.seed << " blocks "
+                                        << static_cast<int>(c.blocks) << " dots removed " << c.removedShare);
+        GeneratePuzzle(c.width, c.height, c.seed, c.blocks);
+        RemoveDots(c.removedShare, c.seed);
+        ExpectSameSolve();
+    }
+}
+
 // Floods over more than 1496 cells give up: two dots far apart on an empty
 // 48 x 48 board.
 TEST(SolverMatchesLiteral, WhenFloodsGiveUp)

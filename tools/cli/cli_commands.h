@@ -12,8 +12,9 @@ using CliRunner = int (*)(const CliArgs& args, std::ostream& out, std::ostream& 
 
 inline constexpr int EXIT_OK = 0;
 inline constexpr int EXIT_USAGE = 1;
-inline constexpr int EXIT_FILE = 2;      // a file cannot be read, accepted or written
-inline constexpr int EXIT_INTERNAL = 3;  // anything else went wrong: a fault of the program
+inline constexpr int EXIT_FILE = 2;       // a file cannot be read, accepted or written
+inline constexpr int EXIT_INTERNAL = 3;   // anything else went wrong: a fault of the program
+inline constexpr int EXIT_NOT_FOUND = 4;  // generate found no puzzle of the kind asked for
 
 struct CliCommand {
     const char* name;

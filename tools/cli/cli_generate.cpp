@@ -16,6 +16,17 @@ bool ParseNumber(const std::string& text, Number& value)
     return ec == std::errc() && ptr == end && !text.empty();
 }
 
+bool ParseDifficulty(const std::string& text, Difficulty& difficulty)
+{
+    for (const Difficulty grade : {Difficulty::DEDUCTION, Difficulty::TRIAL, Difficulty::SEARCH}) {
+        if (text == DifficultyName(grade)) {
+            difficulty = grade;
+            return true;
+        }
+    }
+    return false;
+}
+
 uint64_t RandomSeed()
 {
     std::random_device device;
@@ -28,13 +39,23 @@ int RunGenerate(const CliArgs& args, std::ostream& out, std::ostream& err)
 {
     std::vector<std::string> positional;
     bool seeded = false;
+    bool any = false;
+    bool graded = false;
     uint64_t seed = 0;
+    Difficulty difficulty = Difficulty::NONE;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--seed") {
             if (i + 1 == args.size() || !ParseNumber(args[i + 1], seed))
                 return UsageError("generate", "--seed needs a whole number from 0 to 18446744073709551615", err);
             seeded = true;
             ++i;
+        } else if (args[i] == "--difficulty") {
+            if (i + 1 == args.size() || !ParseDifficulty(args[i + 1], difficulty))
+                return UsageError("generate", "--difficulty needs deduction, trial or search", err);
+            graded = true;
+            ++i;
+        } else if (args[i] == "--any") {
+            any = true;
         } else if (args[i].size() > 1 && args[i][0] == '-') {
             return UsageError("generate", "unknown option '" + args[i] + "'", err);
         } else {
@@ -49,10 +70,18 @@ int RunGenerate(const CliArgs& args, std::ostream& out, std::ostream& err)
         || width > MAX_BOARD_SIDE || height < 1 || height > MAX_BOARD_SIDE)
         return UsageError("generate", "W and H must be whole numbers from 1 to " + std::to_string(MAX_BOARD_SIDE),
             err);
+    if (any && graded)
+        return UsageError("generate", "--any and --difficulty do not go together", err);
     if (!seeded)
         seed = RandomSeed();
 
-    const int blocks = GeneratePuzzle(width, height, seed);
+    const int blocks = any ? GeneratePuzzle(width, height, seed) : GenerateUniquePuzzle(width, height, seed, difficulty);
+    if (blocks == 0) {
+        err << "korvel-cli generate: no " << (graded ? std::string(DifficultyName(difficulty)) + " " : "")
+            << "puzzle with one solution found for " << width << 'x' << height << " within "
+            << UNIQUE_PUZZLE_ATTEMPTS << " tries; try another size or seed\n";
+        return EXIT_NOT_FOUND;
+    }
     try {
         SavePuzzleFile(positional[2]);
     } catch (const PuzzleFileError& e) {

@@ -40,11 +40,14 @@ const CliCommand commands[] = {
         "unsolvable: the puzzle has no one division to hint at. OUT is written for wall only; X,Y is\n"
         "0,0 for none, ambiguous and unsolvable.\n",
         RunHint},
-    {"generate", "W H OUT [--seed N]", "make a random puzzle of W x H cells and save it to OUT",
+    {"generate", "W H OUT [--seed N] [--difficulty deduction|trial|search] [--any]",
+        "make a puzzle of W x H cells with exactly one solution and save it to OUT",
         "Divides the board at random into point-symmetric blocks and puts each block's dot, white or\n"
-        "black, at its centre of symmetry. The puzzle is saved in creation mode. It has at least the\n"
-        "solution it was made from, but that solution need not be unique. The same seed always gives\n"
-        "the same puzzle; without --seed a random one is taken.\n",
+        "black, at its centre of symmetry, until the analysis finds exactly one division. With\n"
+        "--difficulty the puzzle also has that grade (see analyse). --any keeps the first random\n"
+        "division, whose solution need not be unique. The puzzle is saved in creation mode. The same\n"
+        "seed always gives the same puzzle; without --seed a random one is taken. Exits 4 when no\n"
+        "puzzle of the kind asked for turns up in 5000 tries, as on tiny boards.\n",
         RunGenerate},
 #ifdef KORVEL_CLI_PAINTS
     {"render", "IN OUT.png", "paint IN as the window shows it, into a PNG image",
@@ -80,7 +83,8 @@ void PrintOverview(std::ostream& out)
            "  1  usage error: unknown command or option, wrong arguments\n"
            "  2  a file cannot be read, is not a puzzle file the program accepts, or cannot be\n"
            "     written; one line 'korvel-cli COMMAND: PATH: reason' on stderr\n"
-           "  3  an internal error of the program; one line 'korvel-cli COMMAND: internal error: ...'\n";
+           "  3  an internal error of the program; one line 'korvel-cli COMMAND: internal error: ...'\n"
+           "  4  generate found no puzzle of the kind asked for\n";
 }
 
 void PrintCommandHelp(const CliCommand& command, std::ostream& out)

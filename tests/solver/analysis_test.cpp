@@ -1,0 +1,257 @@
+// The exact analysis: counts checked against plain enumeration on small
+// boards, divisions checked against the rules and against the divisions the
+// generator made, grades checked against the automatic solve.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+#include "brute_force_divisions.h"
+#include "division_check.h"
+#include "solver/division_search.h"
+#include "solver/puzzle_generator.h"
+#include "solver/solver.h"
+#include "solver_fixture.h"
+
+namespace {
+
+std::string DescribeDivision(const Division& division)
+{
+    static BoardState puzzle;
+    puzzle = board;
+    LayDivision(division);
+    std::string picture = BoardPicture();
+    board = puzzle;
+    return picture;
+}
+
+// The division laid on the board obeys the rules.
+std::string FaultOf(const Division& division)
+{
+    static BoardState puzzle;
+    puzzle = board;
+    LayDivision(division);
+    std::string fault = division_check::DivisionFault();
+    board = puzzle;
+    return fault;
+}
+
+// The analysis agrees with plain enumeration: the same count up to two, the
+// very division when there is one, two different true divisions otherwise.
+void ExpectAgreesWithEnumeration()
+{
+    const std::vector<Division> all = brute_force::AllDivisions();
+    Division first;
+    Division second;
+    const int count = CountDivisions(first, second);
+    const std::string puzzle = BoardPicture();
+    ASSERT_EQ(count, std::min<int>(static_cast<int>(all.size()), MANY_DIVISIONS)) << puzzle;
+    const int w = board.boardWidth;
+    const int h = board.boardHeight;
+    const auto known = [&](const Division& d) {
+        for (const Division& each : all)
+            if (brute_force::SameDivision(each, d, w, h))
+                return true;
+        return false;
+    };
+    if (count >= 1) {
+        EXPECT_TRUE(known(first)) << puzzle << DescribeDivision(first);
+    }
+    if (count == MANY_DIVISIONS) {
+        EXPECT_TRUE(known(second)) << puzzle << DescribeDivision(second);
+        EXPECT_FALSE(brute_force::SameDivision(first, second, w, h)) << puzzle;
+    }
+}
+
+struct SmallBoard {
+    const char* name;
+    int width;
+    int height;
+    std::vector<DotAt> dots;
+    int divisions;
+};
+
+class SmallBoards : public testing::TestWithParam<SmallBoard> {};
+
+TEST_P(SmallBoards, CountAsEnumerationDoes)
+{
+    const SmallBoard& b = GetParam();
+    StartBoard(b.width, b.height);
+    PlaceDotList(b.dots);
+    ExpectAgreesWithEnumeration();
+    Division first;
+    Division second;
+    EXPECT_EQ(CountDivisions(first, second), b.divisions);
+}
+
+INSTANTIATE_TEST_SUITE_P(Analysis, SmallBoards,
+    testing::Values(
+        SmallBoard{"NoDots", 3, 3, {}, 0},
+        SmallBoard{"OneCellOneDot", 1, 1, {{2, 2, DOT_WHITE}}, 1},
+        SmallBoard{"CentreDotTakesTheBoard", 3, 3, {{4, 4, DOT_BLACK}}, 1},
+        SmallBoard{"OffCentreDotCannotCoverTheBoard", 3, 3, {{2, 2, DOT_WHITE}}, 0},
+        SmallBoard{"VertexDotAtTheCentre", 4, 4, {{5, 5, DOT_WHITE}}, 1},
+        SmallBoard{"EdgeDotAtTheCentre", 2, 3, {{3, 4, DOT_BLACK}}, 1},
+        SmallBoard{"DotsOnEdgesBesideTheFrame", 2, 2, {{3, 2, DOT_WHITE}, {3, 4, DOT_BLACK}}, 1},
+        SmallBoard{"TwoWaysToShareASquare", 2, 2, {{2, 3, DOT_WHITE}, {4, 3, DOT_WHITE}, {3, 2, DOT_BLACK},
+            {3, 4, DOT_BLACK}}, 0},
+        SmallBoard{"CentreBlockAroundCornerCells", 3, 3, {{2, 2, DOT_WHITE}, {6, 6, DOT_WHITE}, {4, 4, DOT_BLACK}},
+            1},
+        SmallBoard{"CollidingCellAndEdgeDots", 3, 3, {{4, 4, DOT_WHITE}, {4, 3, DOT_BLACK}, {2, 2, DOT_WHITE}}, 0},
+        SmallBoard{"CollidingVertexDots", 4, 4, {{3, 3, DOT_WHITE}, {5, 5, DOT_WHITE}}, 0},
+        SmallBoard{"BorderRowOfEdgeDots", 4, 2, {{3, 2, DOT_WHITE}, {7, 2, DOT_WHITE}, {3, 4, DOT_BLACK},
+            {7, 4, DOT_BLACK}}, 1},
+        SmallBoard{"ABlockAroundAnother", 3, 3, {{4, 4, DOT_BLACK}, {4, 3, DOT_WHITE}}, 0},
+        SmallBoard{"RingAroundACentreCell", 3, 3, {{4, 4, DOT_BLACK}, {3, 3, DOT_WHITE}}, 0},
+        SmallBoard{"ThreeStripesOrAnHourglass", 3, 3, {{4, 2, DOT_WHITE}, {4, 4, DOT_WHITE}, {4, 6, DOT_WHITE}},
+            MANY_DIVISIONS},
+        SmallBoard{"TwoDominoesOrTwoStripes", 2, 2, {{3, 2, DOT_WHITE}, {3, 4, DOT_BLACK}, {2, 3, DOT_WHITE}}, 0},
+        SmallBoard{"VertexDotOfAWholeSquareOrItsRows", 2, 4, {{3, 3, DOT_BLACK}, {3, 7, DOT_WHITE}}, 1},
+        SmallBoard{"CrossAmongFourCorners", 3, 3, {{4, 4, DOT_WHITE}, {2, 2, DOT_BLACK}, {6, 2, DOT_BLACK},
+            {2, 6, DOT_BLACK}, {6, 6, DOT_BLACK}}, 1}),
+    [](const testing::TestParamInfo<SmallBoard>& info) { return info.param.name; });
+
+// Boards of up to 16 cells, checked against enumeration: random dots
+// (mostly no division), and generated puzzles as they come (one or more),
+// with a dot taken away or one added.
+TEST(AnalysisOnRandomBoards, AgreesWithEnumeration)
+{
+    std::mt19937 random(20261216);
+    const auto randomPosition = [&random](int width, int height) {
+        return GridPos{2 + static_cast<int>(random() % (2 * width - 1)),
+            2 + static_cast<int>(random() % (2 * height - 1))};
+    };
+    int counts[MANY_DIVISIONS + 1] = {};
+    for (int round = 0; round < 1200; ++round) {
+        const int width = 1 + static_cast<int>(random() % 4);
+        const int height = 1 + static_cast<int>(random() % 4);
+        const int kind = round % 4;
+        if (kind == 0) {
+            StartBoard(width, height);
+            const int dots = 1 + static_cast<int>(random() % 4);
+            for (int i = 0; i < dots; ++i) {
+                const GridPos at = randomPosition(width, height);
+                board.lattice[at.x][at.y].dot = 1 + static_cast<int>(random() % 2);
+            }
+        } else {
+            GeneratePuzzle(width, height, random(), kind == 1 ? BlockSizes::LARGE : BlockSizes::MIXED);
+            const GridPos at = randomPosition(width, height);
+            if (kind == 2)
+                board.lattice[at.x][at.y].dot = DOT_NONE;
+            if (kind == 3)
+                board.lattice[at.x][at.y].dot = DOT_BLACK;
+        }
+        ASSERT_NO_FATAL_FAILURE(ExpectAgreesWithEnumeration());
+        Division first;
+        Division second;
+        ++counts[CountDivisions(first, second)];
+    }
+    // The draw covers every verdict.
+    EXPECT_GT(counts[0], 0);
+    EXPECT_GT(counts[1], 0);
+    EXPECT_GT(counts[MANY_DIVISIONS], 0);
+}
+
+// Puzzles made from a division: the analysis finds that division when it
+// calls the puzzle unique, and two true divisions otherwise.
+TEST(AnalysisOnGeneratedPuzzles, FindsTheDivisionTheyWereMadeFrom)
+{
+    struct Size {
+        int width;
+        int height;
+        int seeds;
+    };
+    for (const Size size : {Size{6, 6, 60}, Size{10, 10, 40}, Size{20, 20, 10}, Size{25, 38, 4}}) {
+        for (const BlockSizes sizes : {BlockSizes::MIXED, BlockSizes::SMALL, BlockSizes::LARGE}) {
+            for (int seed = 0; seed < size.seeds; ++seed) {
+                SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) + " seed "
+                    + std::to_string(seed) + " sizes " + std::to_string(static_cast<int>(sizes)));
+                Division made;
+                GeneratePuzzle(size.width, size.height, static_cast<uint64_t>(seed), sizes, &made);
+                const PuzzleAnalysis analysis = AnalysePuzzle();
+                ASSERT_GE(analysis.divisions, 1) << BoardPicture();
+                EXPECT_EQ(FaultOf(analysis.first), "");
+                if (analysis.divisions == 1) {
+                    EXPECT_TRUE(brute_force::SameDivision(analysis.first, made, size.width, size.height));
+                } else {
+                    EXPECT_EQ(FaultOf(analysis.second), "");
+                    EXPECT_FALSE(
+                        brute_force::SameDivision(analysis.first, analysis.second, size.width, size.height));
+                }
+            }
+        }
+    }
+}
+
+// A solved board laid from the analysis is the board the automatic solve
+// leaves, node for node.
+TEST(LayDivision, LeavesWhatTheAutomaticSolveLeaves)
+{
+    for (int seed = 0; seed < 20; ++seed) {
+        GeneratePuzzle(10, 10, static_cast<uint64_t>(seed), BlockSizes::SMALL);
+        const PuzzleAnalysis analysis = AnalysePuzzle();
+        if (analysis.divisions != 1 || analysis.difficulty != Difficulty::DEDUCTION)
+            continue;
+        static BoardState solved;
+        RunAutoSolve();
+        board.editMode = MODE_AUTO_SOLVED;
+        solved = board;
+        LayDivision(analysis.first);
+        EXPECT_EQ(std::memcmp(&solved.lattice, &board.lattice, sizeof board.lattice), 0)
+            << "seed " << seed << "\n" << BoardPicture(solved) << BoardPicture();
+        EXPECT_EQ(board.openCellCount, 0);
+        EXPECT_EQ(board.statusCode, STATUS_NONE);
+        EXPECT_EQ(board.editMode, MODE_AUTO_SOLVED);
+    }
+}
+
+TEST(AnalysePuzzle, LeavesTheBoardAsItWas)
+{
+    GeneratePuzzle(12, 9, 7, BlockSizes::MIXED);
+    board.editMode = MODE_SOLVE_EDITED;
+    board.lattice[3][2].state = NODE_WALL;
+    board.lattice[2][2].state = CELL_BLACK;
+    board.statusCode = STATUS_UNSOLVABLE;
+    board.markX = 5;
+    board.markY = 9;
+    static BoardState before;
+    before = board;
+    AnalysePuzzle();
+    EXPECT_EQ(std::memcmp(&before, &board, sizeof board), 0);
+}
+
+// The grade follows what the automatic solve needs: the spec's worked
+// examples fall to deduction; generated puzzles of each grade grade so.
+TEST(AnalysePuzzle, GradesByWhatTheAutomaticSolveNeeds)
+{
+    StartBoard(6, 6);
+    PlaceDots({{7, 2, DOT_WHITE}, {3, 8, DOT_BLACK}, {9, 8, DOT_WHITE}});
+    EXPECT_EQ(AnalysePuzzle().difficulty, Difficulty::DEDUCTION);
+
+    for (const Difficulty grade : {Difficulty::DEDUCTION, Difficulty::TRIAL, Difficulty::SEARCH}) {
+        for (uint64_t seed = 1; seed <= 3; ++seed) {
+            SCOPED_TRACE(std::string(DifficultyName(grade)) + " seed " + std::to_string(seed));
+            GenerateUniquePuzzle(10, 10, seed, grade);
+            const PuzzleAnalysis analysis = AnalysePuzzle();
+            EXPECT_EQ(analysis.divisions, 1);
+            EXPECT_EQ(analysis.difficulty, grade);
+            board.editMode = MODE_SOLVE;
+            RunAutoSolve();
+            EXPECT_EQ(board.statusCode == STATUS_NONE, grade != Difficulty::SEARCH);
+            EXPECT_EQ(TrialStepsOfLastSolve() > 0, grade != Difficulty::DEDUCTION);
+        }
+    }
+}
+
+TEST(AnalysePuzzle, NoDivisionOrManyHaveNoGrade)
+{
+    StartBoard(6, 6);
+    EXPECT_EQ(AnalysePuzzle().difficulty, Difficulty::NONE);
+    StartBoard(3, 3);
+    PlaceDots({{4, 2, DOT_WHITE}, {4, 4, DOT_WHITE}, {4, 6, DOT_WHITE}});
+    const PuzzleAnalysis analysis = AnalysePuzzle();
+    EXPECT_EQ(analysis.divisions, MANY_DIVISIONS);
+    EXPECT_EQ(analysis.difficulty, Difficulty::NONE);
+}
+
+} // namespace
