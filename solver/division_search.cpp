@@ -15,6 +15,8 @@ constexpr int MAX_CELLS = MAX_BOARD_SIDE * MAX_BOARD_SIDE;
 constexpr int MAX_DOTS = MAX_CELLS;
 constexpr int MAX_WORDS = (MAX_DOTS + 63) / 64;
 constexpr int NO_CELL = -1;
+// How far a first search may go before every choice is probed.
+constexpr int64_t QUICK_SEARCH_NODES = 200;
 constexpr int NO_DOT = -1;
 
 // A trail entry packs a cell and a dot, each below 4096.
@@ -42,10 +44,14 @@ int words = 0;  // 64-bit words in one domain
 
 std::array<SearchDot, MAX_DOTS> dots;
 std::array<int, MAX_CELLS> seedOwner;
+// The four neighbours of a cell; beyond the board, `offBoard`, a cell that
+// allows no dot.
 std::array<std::array<int, 4>, MAX_CELLS> neighbours;
+int offBoard = 0;
 
 // Domains, cell by cell, `words` words each.
-std::array<uint64_t, MAX_CELLS * MAX_WORDS> domain;
+// One more row, always empty, stands for the cells off the board.
+std::array<uint64_t, (MAX_CELLS + 1) * MAX_WORDS> domain;
 std::array<int, MAX_CELLS> domainSize;
 std::array<int, MAX_DOTS> cellsAllowing;  // cells whose domain holds the dot
 std::vector<uint32_t> trail;
@@ -56,6 +62,8 @@ std::vector<uint32_t> trail;
 constexpr int NO_ENTRY = -1;
 std::vector<int> earlierPending;
 std::array<int, MAX_DOTS> newestPending;
+// Whether a cell came down to the dot alone since the dot's last check.
+std::array<bool, MAX_DOTS> newlySettled;
 // Whether the dot's reach has been checked since the domains were filled:
 // before that its domain need not be in one piece.
 std::array<bool, MAX_DOTS> reachChecked;
@@ -79,7 +87,7 @@ struct WalkFrame {
     int nextNeighbour;
 };
 std::array<WalkFrame, MAX_CELLS> walkStack;
-std::array<int, MAX_CELLS> visitStamp;
+std::array<int, MAX_CELLS + 1> visitStamp;
 std::array<int, MAX_CELLS> discovery;
 std::array<int, MAX_CELLS> lowLink;
 std::array<bool, MAX_CELLS> holdsSettled;  // the walk's subtree holds a settled cell
@@ -128,6 +136,7 @@ void ClearQueues()
         const int dot = dirtyStack[--dirtyCount];
         isDirty[dot] = false;
         newestPending[dot] = NO_ENTRY;
+        newlySettled[dot] = false;
     }
 }
 
@@ -222,7 +231,7 @@ bool RemoveUnreached(int dot)
         while (depth > 0) {
             const int cell = walkStack[--depth].cell;
             for (const int next : neighbours[cell]) {
-                if (next != NO_CELL && visitStamp[next] != stamp && Has(next, dot)) {
+                if (visitStamp[next] != stamp && Has(next, dot)) {
                     visitStamp[next] = stamp;
                     walkStack[depth++] = {next, 0};
                 }
@@ -239,7 +248,7 @@ bool RemoveUnreached(int dot)
     for (int entry = newestPending[dot]; entry != NO_ENTRY; entry = earlierPending[entry]) {
         const int removed = static_cast<int>(trail[entry] >> TRAIL_SHIFT);
         for (const int next : neighbours[removed]) {
-            if (next != NO_CELL && !removeFrom(next))
+            if (!removeFrom(next))
                 return false;
         }
     }
@@ -249,8 +258,37 @@ bool RemoveUnreached(int dot)
 // Walks the cells the dot allows, depth first from its seed, noting the cut
 // cells that stand between the seed and a settled cell. Then rules the dot
 // out wherever the walk did not come, and settles the cut cells on it.
+// Whether every cell that the dot lost since its last check was a leaf of
+// its domain, with at most one neighbour in it then. Losing leaves neither
+// cuts a domain nor makes a cut cell, so with no cell newly settled on the
+// dot its check would find nothing.
+bool LostOnlyLeaves(int dot)
+{
+    if (!reachChecked[dot] || newlySettled[dot])
+        return false;
+    ++stamp;
+    for (int entry = newestPending[dot]; entry != NO_ENTRY; entry = earlierPending[entry])
+        visitStamp[trail[entry] >> TRAIL_SHIFT] = stamp;
+    for (int entry = newestPending[dot]; entry != NO_ENTRY; entry = earlierPending[entry]) {
+        int inDomainThen = 0;
+        for (const int next : neighbours[trail[entry] >> TRAIL_SHIFT])
+            inDomainThen += Has(next, dot) || visitStamp[next] == stamp;
+        if (inDomainThen > 1)
+            return false;
+    }
+    return true;
+}
+
 bool CheckReach(int dot)
 {
+    if (LostOnlyLeaves(dot)) {
+        newestPending[dot] = NO_ENTRY;
+        return true;
+    }
+    newlySettled[dot] = false;
+    // The dot's bit in every cell's domain: one word column and one mask.
+    const uint64_t* allows = domain.data() + (dot >> 6);
+    const uint64_t mask = uint64_t{1} << (dot & 63);
     const int root = dots[dot].seeds[0];
     ++stamp;
     int time = 0;
@@ -264,14 +302,18 @@ bool CheckReach(int dot)
     while (depth > 0) {
         WalkFrame& frame = walkStack[depth - 1];
         const int cell = frame.cell;
-        if (frame.nextNeighbour < 4) {
-            const int next = neighbours[cell][frame.nextNeighbour++];
-            if (next == NO_CELL || !Has(next, dot))
+        int next = NO_CELL;
+        while (frame.nextNeighbour < 4) {
+            const int around = neighbours[cell][frame.nextNeighbour++];
+            if (!(allows[around * words] & mask))
                 continue;
-            if (visitStamp[next] == stamp) {
-                lowLink[cell] = std::min(lowLink[cell], discovery[next]);
-                continue;
+            if (visitStamp[around] != stamp) {
+                next = around;
+                break;
             }
+            lowLink[cell] = std::min(lowLink[cell], discovery[around]);
+        }
+        if (next != NO_CELL) {
             visitStamp[next] = stamp;
             discovery[next] = lowLink[next] = time++;
             holdsSettled[next] = domainSize[next] == 1;
@@ -310,6 +352,7 @@ bool Propagate()
             const int dot = OnlyDot(cell);
             const int mirror = MirrorCell(cell, dot);
             // A newly settled cell may make cut cells of its dot.
+            newlySettled[dot] = true;
             MarkDirty(dot);
             if (domainSize[mirror] > 1 && !Settle(mirror, dot)) {
                 ClearQueues();
@@ -380,6 +423,11 @@ int PickDot(int cell)
     return best;
 }
 
+// Search nodes a first, quick search may visit; -1 for no limit. A search
+// that runs out sets searchCutShort, and its count means nothing.
+int64_t nodesLeft = -1;
+bool searchCutShort = false;
+
 // Counts, up to what is still wanted from the slot on, the divisions that
 // the domains allow, with propagation at rest. The first goes to the slot,
 // a second one to the next slot. A cell is given to one dot and the
@@ -392,6 +440,11 @@ int CountWays(int slot)
     const size_t entryMark = trail.size();
     int ways = 0;
     for (;;) {
+        if (nodesLeft == 0) {
+            searchCutShort = true;
+            break;
+        }
+        --nodesLeft;
         const int cell = PickCell();
         if (cell == NO_CELL) {
             for (int settled = 0; settled < cellCount; ++settled)
@@ -406,7 +459,7 @@ int CountWays(int slot)
         else
             ClearQueues();
         UndoTo(mark);
-        if (ways >= wanted)
+        if (ways >= wanted || searchCutShort)
             break;
         if (!Remove(cell, dot) || !Propagate()) {
             ClearQueues();
@@ -463,14 +516,15 @@ bool ListDots()
 
 void ListNeighbours()
 {
+    offBoard = cellCount;
     for (int cell = 0; cell < cellCount; ++cell) {
         const int column = cell / height;
         const int row = cell % height;
         neighbours[cell] = {
-            row > 0 ? cell - 1 : NO_CELL,
-            column > 0 ? cell - height : NO_CELL,
-            row < height - 1 ? cell + 1 : NO_CELL,
-            column < width - 1 ? cell + height : NO_CELL,
+            row > 0 ? cell - 1 : offBoard,
+            column > 0 ? cell - height : offBoard,
+            row < height - 1 ? cell + 1 : offBoard,
+            column < width - 1 ? cell + height : offBoard,
         };
     }
 }
@@ -480,7 +534,7 @@ void ListNeighbours()
 bool FillDomains()
 {
     words = (dotCount + 63) / 64;
-    std::fill_n(domain.begin(), cellCount * words, uint64_t{0});
+    std::fill_n(domain.begin(), (cellCount + 1) * words, uint64_t{0});
     std::fill_n(domainSize.begin(), cellCount, 0);
     size_t total = 0;
     for (int k = 0; k < dotCount; ++k) {
@@ -503,6 +557,7 @@ bool FillDomains()
     earlierPending.assign(total, NO_ENTRY);
     std::fill_n(newestPending.begin(), dotCount, NO_ENTRY);
     std::fill_n(reachChecked.begin(), dotCount, false);
+    std::fill_n(newlySettled.begin(), dotCount, false);
     std::fill_n(failWeight.begin(), dotCount, 1);
     settledCount = 0;
     dirtyCount = 0;
@@ -521,6 +576,76 @@ bool FillDomains()
 
 } // namespace
 
+// Choices known to stand in this round of probing. A choice that a
+// standing trial settled stands on its own too: propagation from it alone
+// ends in a superset of that trial's domains.
+std::array<uint64_t, MAX_CELLS * MAX_WORDS> probeStands;
+
+void NoteStandingChoices()
+{
+    for (int cell = 0; cell < cellCount; ++cell) {
+        if (domainSize[cell] == 1) {
+            const int dot = OnlyDot(cell);
+            probeStands[cell * words + (dot >> 6)] |= uint64_t{1} << (dot & 63);
+        }
+    }
+}
+
+// Tries every dot left for every unsettled cell, and rules out those that
+// propagation alone shows to be dead ends, until no trial rules anything
+// out. Expensive, but on puzzles of large blocks it settles nearly every
+// cell, where a plain search would lose itself. False when the domains
+// turn out to allow no division at all.
+bool ProbeEveryChoice()
+{
+    for (bool changed = true; changed;) {
+        changed = false;
+        std::fill_n(probeStands.begin(), cellCount * words, uint64_t{0});
+        for (int cell = 0; cell < cellCount; ++cell) {
+            if (domainSize[cell] == 1)
+                continue;
+            for (int w = 0; w < words; ++w) {
+                for (uint64_t bits = domain[cell * words + w] & ~probeStands[cell * words + w]; bits;
+                     bits &= bits - 1) {
+                    const int dot = w * 64 + std::countr_zero(bits);
+                    if (!Has(cell, dot) || (probeStands[cell * words + w] >> (dot & 63)) & 1)
+                        continue;
+                    const size_t mark = trail.size();
+                    const bool stands = Settle(cell, dot) && Propagate();
+                    if (stands)
+                        NoteStandingChoices();
+                    else
+                        ClearQueues();
+                    UndoTo(mark);
+                    if (stands)
+                        continue;
+                    changed = true;
+                    if (!Remove(cell, dot) || !Propagate()) {
+                        ClearQueues();
+                        return false;
+                    }
+                }
+            }
+        }
+    }
+    return true;
+}
+
+// Most puzzles fall to a short search. One that does not gets every choice
+// probed first, and then a search without limit.
+int CountFromRoot()
+{
+    nodesLeft = QUICK_SEARCH_NODES;
+    searchCutShort = false;
+    int ways = CountWays(0);
+    nodesLeft = -1;
+    if (!searchCutShort)
+        return ways;
+    ClearQueues();
+    searchCutShort = false;
+    return ProbeEveryChoice() ? CountWays(0) : 0;
+}
+
 int CountDivisions(Division& first, Division& second)
 {
     width = board.boardWidth;
@@ -531,7 +656,7 @@ int CountDivisions(Division& first, Division& second)
     if (!ListDots())
         return 0;
     ListNeighbours();
-    const int ways = FillDomains() && Propagate() ? CountWays(0) : 0;
+    const int ways = FillDomains() && Propagate() ? CountFromRoot() : 0;
     ClearQueues();
     for (int slot = 0; slot < ways; ++slot) {
         Division& out = slot == 0 ? first : second;

@@ -12,14 +12,16 @@ uint64_t AttemptSeed(uint64_t seed, uint64_t attempt)
     return z ^ (z >> 31);
 }
 
-// Large blocks make puzzles that only a search can crack; small ones make
-// puzzles that deduction alone solves.
+// Small blocks make puzzles that deduction alone solves; large ones make
+// most of the puzzles that need a search, and on small boards those that
+// need trials, which mixed blocks make on large boards. Any grade alternates
+// between mixed and small blocks, which are unique most often.
 BlockSizes SizesFor(Difficulty difficulty, uint64_t attempt)
 {
     switch (difficulty) {
     case Difficulty::DEDUCTION: return BlockSizes::SMALL;
+    case Difficulty::TRIAL: return attempt % 2 == 0 ? BlockSizes::MIXED : BlockSizes::LARGE;
     case Difficulty::SEARCH: return BlockSizes::LARGE;
-    case Difficulty::TRIAL:
     case Difficulty::NONE: break;
     }
     return attempt % 2 == 0 ? BlockSizes::MIXED : BlockSizes::SMALL;

@@ -231,7 +231,7 @@ TEST(AnalysePuzzle, GradesByWhatTheAutomaticSolveNeeds)
     for (const Difficulty grade : {Difficulty::DEDUCTION, Difficulty::TRIAL, Difficulty::SEARCH}) {
         for (uint64_t seed = 1; seed <= 3; ++seed) {
             SCOPED_TRACE(std::string(DifficultyName(grade)) + " seed " + std::to_string(seed));
-            GenerateUniquePuzzle(10, 10, seed, grade);
+            ASSERT_GT(GenerateUniquePuzzle(15, 15, seed, grade), 0);
             const PuzzleAnalysis analysis = AnalysePuzzle();
             EXPECT_EQ(analysis.divisions, 1);
             EXPECT_EQ(analysis.difficulty, grade);
