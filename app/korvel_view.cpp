@@ -7,6 +7,7 @@
 
 #include "app/qtcanvas/qt_canvas.h"
 #include "board/board_state.h"
+#include "interaction/puzzle_tools.h"
 #include "render/screen_geometry.h"
 #include "render/window_layout.h"
 
@@ -27,7 +28,7 @@ void CKorvelView::paintEvent(QPaintEvent*)
     QPainter painter(viewport());
     painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
     QtCanvas canvas(painter);
-    PaintBoardView(canvas, *this);
+    PaintBoardView(canvas, *this, shownResult);
 }
 
 void CKorvelView::ResizeMainWindow(int width, int height)
@@ -89,13 +90,17 @@ void CKorvelView::mouseReleaseEvent(QMouseEvent* event)
 // user's fast second click on a dot or a button.
 void CKorvelView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
 
+// Any press takes away what a tool showed; a move that completes the hand
+// solution shows that it does.
 void CKorvelView::OnLButtonDown(QPoint point)
 {
     buttonDown = 1;
     clickPoint = point;
+    ClearResult();
     const QPoint boardPoint = BoardPoint(point);
     BoardStep(BUTTON_LEFT, boardPoint);
     ButtonStep(boardPoint);
+    ReadyAnalysis();
 }
 
 // A right click edits the board only; it never presses a button.
@@ -103,6 +108,7 @@ void CKorvelView::OnRButtonDown(QPoint point)
 {
     buttonDown = 1;
     clickPoint = point;
+    ClearResult();
     BoardStep(BUTTON_RIGHT, BoardPoint(point));
 }
 
@@ -115,8 +121,13 @@ QPoint CKorvelView::BoardPoint(QPoint clientPoint) const
 
 void CKorvelView::BoardStep(MouseButton button, QPoint boardPoint)
 {
-    if (const auto pos = HitTestLattice(boardPoint.x(), boardPoint.y()))
-        CarryOut(LatticeClick(button, pos->x, pos->y));
+    const auto pos = HitTestLattice(boardPoint.x(), boardPoint.y());
+    if (!pos)
+        return;
+    const bool solving = board.editMode != MODE_CREATE;
+    CarryOut(LatticeClick(button, pos->x, pos->y));
+    if (solving)
+        ShowResult(ResultAfterMove());
 }
 
 // Runs after every left press, whether or not the board was hit. The mode
@@ -126,8 +137,12 @@ void CKorvelView::ButtonStep(QPoint boardPoint)
 {
     if (HitTestButton(boardPoint.x(), boardPoint.y()) == PANEL_MODE_BUTTON)
         CarryOut(PressModeButton());
-    if (HitTestButton(boardPoint.x(), boardPoint.y()) == PANEL_ACTION_BUTTON)
+    if (HitTestButton(boardPoint.x(), boardPoint.y()) == PANEL_ACTION_BUTTON) {
+        const bool undoes = board.editMode == MODE_SOLVE_EDITED;
         CarryOut(PressActionButton([this] { viewport()->repaint(); }));
+        if (undoes)
+            ShowResult(ResultAfterMove());
+    }
 }
 
 void CKorvelView::CarryOut(RepaintScope scope)

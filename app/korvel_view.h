@@ -11,6 +11,7 @@
 
 #include "interaction/interaction.h"
 #include "render/board_painter.h"
+#include "render/tool_result.h"
 
 class CKorvelView : public QAbstractScrollArea, public ViewWindow {
     Q_OBJECT
@@ -29,6 +30,9 @@ public:
     // Loads a puzzle file as the load command does once a file is chosen.
     void LoadPuzzle(const QString& path);
 
+    // What the tools menu shows over the board now; empty when nothing.
+    const ToolResult& ShownResult() const { return shownResult; }
+
 public slots:
     void OnSizeChange();
     void OnLoadPuzzle();
@@ -38,6 +42,10 @@ public slots:
     void OnHelpSolve();
     void OnFilePrint();
     void OnFilePrintPreview();
+    void OnCheckPuzzle();
+    void OnCheckAnswer();
+    void OnHint();
+    void OnNewPuzzle();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -55,8 +63,12 @@ private:
     void ButtonStep(QPoint boardPoint);
     void CarryOut(RepaintScope scope);
     void UpdateScrollBars();
+    void ShowResult(ToolResult result);
+    void ClearResult();
+    void ReadyAnalysis();
 
     int buttonDown = 0;  // 1 from a button press to its release
     QPoint clickPoint;   // client position of the latest press
     QSize scrollArea;
+    ToolResult shownResult;  // kept outside the board: never saved or printed
 };

@@ -28,6 +28,7 @@ void CKorvelView::OnSizeChange()
     CSizeDlg dialog(board.boardWidth, board.boardHeight, window());
     if (dialog.exec() != QDialog::Accepted)
         return;
+    ClearResult();
     board.boardWidth = static_cast<int8_t>(dialog.m_width);
     board.boardHeight = static_cast<int8_t>(dialog.m_height);
     board.layoutStage = LAYOUT_RESET;
@@ -45,7 +46,9 @@ void CKorvelView::OnLoadPuzzle()
 // read-error message on the message line.
 void CKorvelView::LoadPuzzle(const QString& path)
 {
+    ClearResult();
     LoadPuzzleFile(LocalPath(path));
+    ReadyAnalysis();
     viewport()->update();
 }
 

@@ -26,7 +26,8 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), view(new CKorvelV
     CreateMenus();
 }
 
-// The accelerators are Ctrl+O and Ctrl+P only. Undo, cut, copy, paste and
+// The accelerators are Ctrl+O and Ctrl+P, and the function keys of the tools
+// menu. Undo, cut, copy, paste and
 // pane switching have no meaning for the board, and the generic new and save
 // document commands are not offered: the puzzle is saved and loaded through
 // the file commands alone.
@@ -51,6 +52,8 @@ void CMainFrame::CreateMenus()
     connect(AddCommand(menuBar(), QStringLiteral("ｻｲｽﾞ変更(&S)")), &QAction::triggered, view,
             &CKorvelView::OnSizeChange);
 
+    CreateToolsMenu();
+
     QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     connect(AddCommand(help, QStringLiteral("ﾙｰﾙ説明")), &QAction::triggered, view,
             &CKorvelView::OnHelpRules);
@@ -61,4 +64,21 @@ void CMainFrame::CreateMenus()
             &CKorvelView::OnHelpSolve);
     help->addSeparator();
     aboutAction = AddCommand(help, QStringLiteral("ﾊﾞｰｼﾞｮﾝ(&V)"));
+}
+
+// The tools answer the player's and the creator's questions. Their keys are
+// function keys that nothing else takes: F6 and Shift+F6 are the old pane
+// keys, which still do nothing, and Ctrl+N and Ctrl+S stay unused.
+void CMainFrame::CreateToolsMenu()
+{
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("ツール(&T)"));
+    connect(AddCommand(tools, QStringLiteral("問題をチェック(&C)"), QKeySequence(Qt::Key_F7)),
+            &QAction::triggered, view, &CKorvelView::OnCheckPuzzle);
+    connect(AddCommand(tools, QStringLiteral("答え合わせ(&A)"), QKeySequence(Qt::Key_F8)),
+            &QAction::triggered, view, &CKorvelView::OnCheckAnswer);
+    connect(AddCommand(tools, QStringLiteral("ヒント(&H)"), QKeySequence(Qt::Key_F9)),
+            &QAction::triggered, view, &CKorvelView::OnHint);
+    tools->addSeparator();
+    connect(AddCommand(tools, QStringLiteral("新しい問題(&N)..."), QKeySequence(Qt::Key_F2)),
+            &QAction::triggered, view, &CKorvelView::OnNewPuzzle);
 }

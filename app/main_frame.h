@@ -21,6 +21,7 @@ public:
 
 private:
     void CreateMenus();
+    void CreateToolsMenu();
 
     CKorvelView* view;
     QAction* aboutAction = nullptr;

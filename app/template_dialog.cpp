@@ -84,6 +84,8 @@ QLabel* CTemplateDialog::AddIcon(TemplateRect rect, const QIcon& icon)
     return label;
 }
 
+void CTemplateDialog::AddControl(QWidget* control, TemplateRect rect) { Add(control, rect, false); }
+
 // Pixels per horizontal unit: from the font, or more where this font's text
 // would not fit its rectangle, so that the whole template widens evenly and
 // no text runs into the control beside it.

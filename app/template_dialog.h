@@ -34,6 +34,8 @@ protected:
     QPushButton* AddButton(TemplateRect rect, const QString& text, QDialog::DialogCode result,
                            bool isDefault);
     QLabel* AddIcon(TemplateRect rect, const QIcon& icon);
+    // Any other control, made by the dialog with the dialog as its parent.
+    void AddControl(QWidget* control, TemplateRect rect);
 
     // Places every control and fixes the dialog's size. Call once, after the
     // last control was added.

@@ -109,3 +109,10 @@ void ResetBoard();
 inline bool IsCellPosition(int x, int y) { return x % 2 == 0 && y % 2 == 0; }
 inline bool IsVertexPosition(int x, int y) { return x % 2 != 0 && y % 2 != 0; }
 inline bool IsEdgePosition(int x, int y) { return (x + y) % 2 != 0; }
+
+// A position in the lattice: a cell, an edge or a vertex.
+struct LatticePos {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const LatticePos&, const LatticePos&) = default;
+};

@@ -19,12 +19,6 @@ enum MouseButton { BUTTON_LEFT, BUTTON_RIGHT };
 
 enum PanelButton { PANEL_NONE, PANEL_MODE_BUTTON, PANEL_ACTION_BUTTON };
 
-struct LatticePos {
-    int x = 0;
-    int y = 0;
-    friend bool operator==(const LatticePos&, const LatticePos&) = default;
-};
-
 // ---- Hit testing, in board coordinates (view pixels plus scroll position) --
 
 // The lattice position under a board point: always 2..2W by 2..2H, so the

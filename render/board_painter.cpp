@@ -155,18 +155,35 @@ void PaintMark(Canvas& canvas)
     canvas.DrawEllipseOutline(RectAt(left, top, CELL_PITCH, CELL_PITCH), RGB_RED, 2);
 }
 
+// A tool's circle has the contradiction mark's size and pen, but is centred
+// on its position itself, so that an edge is circled on its grid line rather
+// than in the cell beside it. On a cell both circles coincide.
+void PaintToolCircles(Canvas& canvas, const ToolResult& shown)
+{
+    constexpr int radius = CELL_PITCH / 2;
+    for (const LatticePos& at : shown.circles) {
+        const Rect box = RectAt(LatticeCentreX(at.x) - radius, LatticeCentreY(at.y) - radius, CELL_PITCH, CELL_PITCH);
+        canvas.DrawEllipseOutline(box, RGB_RED, 2);
+    }
+}
+
 } // namespace
 
-void PaintBoardView(Canvas& canvas, ViewWindow& window)
+void PaintBoardView(Canvas& canvas, ViewWindow& window) { PaintBoardView(canvas, window, ToolResult{}); }
+
+void PaintBoardView(Canvas& canvas, ViewWindow& window, const ToolResult& shown)
 {
     ApplyPendingLayout(window);
     const int w = board.boardWidth;
     const int h = board.boardHeight;
     PaintBackground(canvas, w, h);
     canvas.CopySprite(SPR_TITLE, TITLE_LEFT, TITLE_TOP);
-    canvas.DrawOpaqueText(MESSAGE_LEFT, MESSAGE_TOP, BoardState::statusText[board.statusCode], RGB_YELLOW, RGB_TEAL);
+    const std::string padded = shown.message.empty() ? std::string() : PaddedMessage(shown.message);
+    const std::string_view message = padded.empty() ? BoardState::statusText[board.statusCode] : padded;
+    canvas.DrawOpaqueText(MESSAGE_LEFT, MESSAGE_TOP, message, RGB_YELLOW, RGB_TEAL);
     PaintCells(canvas, w, h);
     PaintLattice(canvas);
     PaintPanel(canvas, w);
     PaintMark(canvas);
+    PaintToolCircles(canvas, shown);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "render/canvas.h"
+#include "render/tool_result.h"
 
 // What the painting asks of the window that shows the view.
 class ViewWindow {
@@ -18,4 +19,9 @@ public:
 // reset or resize then resizes the window and sets the scrollable area, and
 // leaves layoutStage at LAYOUT_STEADY. Nothing else in the board changes.
 void PaintBoardView(Canvas& canvas, ViewWindow& window);
+
+// The same, with a tool's result over it: its message in place of the status
+// message, and a red circle, one cell across, centred on each of its
+// positions. An empty result paints exactly what PaintBoardView paints.
+void PaintBoardView(Canvas& canvas, ViewWindow& window, const ToolResult& shown);
 

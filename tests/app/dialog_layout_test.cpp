@@ -10,6 +10,7 @@
 
 #include "app/app_icon.h"
 #include "app/create_help_dlg.h"
+#include "app/new_puzzle_dlg.h"
 #include "app/rules_dlg.h"
 #include "app/size_dlg.h"
 #include "app/solve_help_dlg.h"
@@ -56,6 +57,8 @@ const DialogCase kDialogs[] = {
       "「自動解答」\u3000\u3000：自動解答を行います", "「作製モードへ」：作製モードへ移行します", "OK"}},
     {"version", [] { return std::make_unique<CVersionDlg>(); }, "ﾊﾞｰｼﾞｮﾝ",
      {"簡易Korvelショー", "Ver 1.0", "OK"}},
+    {"newPuzzle", [] { return std::make_unique<CNewPuzzleDlg>(10, 10); }, "新しい問題",
+     {"横ｻｲｽﾞ(6\uFF5E25)", "縦ｻｲｽﾞ(6\uFF5E38)", "難易度", "OK", "ｷｬﾝｾﾙ"}},
 };
 
 class DialogLayoutTest : public testing::TestWithParam<DialogCase> {};

@@ -70,6 +70,7 @@ const MenuDialogCase kMenuDialogs[] = {
     {"createHelp", "操作説明(作成時)", {}},
     {"solveHelp", "操作説明(解答時)", {}},
     {"version", "ﾊﾞｰｼﾞｮﾝ(&V)", {}},
+    {"newPuzzle", "新しい問題(&N)...", {}},
 };
 
 class MenuDialogTest : public testing::TestWithParam<MenuDialogCase> {};

@@ -39,6 +39,8 @@ TEST(CliErrors, FileErrorsShareOneShape)
         {"solve, refused file", "solve", RunSolve, {refused}, refused},
         {"solve, unwritable result", "solve", RunSolve, {good, unwritable}, unwritable},
         {"generate, unwritable result", "generate", RunGenerate, {"6", "6", unwritable}, unwritable},
+        {"check, missing file", "check", RunCheck, {missing}, missing},
+        {"hint, refused file", "hint", RunHint, {refused, good}, refused},
     };
     for (const FileErrorCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -24,6 +24,22 @@ const CliCommand commands[] = {
         "hold. OUT1 and OUT2 receive the first and second division as a solved board (auto-solved\n"
         "mode); --show prints them, marking with * the cells where the two differ.\n",
         RunAnalyse},
+    {"check", "IN", "judge the hand solution in IN against its puzzle's one division",
+        "Prints one line 'check=S mark=X,Y'. S is correct (every boundary is a wall and no mark is\n"
+        "wrong), incomplete (no mark is wrong, but boundaries are missing), wrong (X,Y is the lattice\n"
+        "position of the first wrong mark, x outer, y inner), ambiguous (the puzzle has two divisions\n"
+        "or more) or unsolvable (it has none). A mark is wrong when it is a wall inside a block, an\n"
+        "open mark on a boundary, or a cell shaded in the other colour than its block's dot. X,Y is\n"
+        "0,0 unless S is wrong. The window's answer check judges the same way.\n",
+        RunCheck},
+    {"hint", "IN OUT", "add the next wall of IN's hand solution, as the window's hint does, and save to OUT",
+        "Prints one line 'hint=S mark=X,Y'. S is wall: X,Y is the edge of the wall deduction from the\n"
+        "correct walls in IN reaches first, and OUT receives IN with that wall drawn as a solving move\n"
+        "(one more move in the history; a file in creation mode starts solving first). wrong: X,Y is\n"
+        "the first wrong mark, as check names it. none: the solution is complete. ambiguous or\n"
+        "unsolvable: the puzzle has no one division to hint at. OUT is written for wall only; X,Y is\n"
+        "0,0 for none, ambiguous and unsolvable.\n",
+        RunHint},
     {"generate", "W H OUT [--seed N] [--difficulty deduction|trial|search] [--any]",
         "make a puzzle of W x H cells with exactly one solution and save it to OUT",
         "Divides the board at random into point-symmetric blocks and puts each block's dot, white or\n"

@@ -1,0 +1,80 @@
+// The view's tools menu: check the puzzle, check the hand solution, hints and
+// new puzzles. Each calls one core function and shows what it returns over
+// the board until the next click, mode change, load or size change.
+#include <QApplication>
+#include <QRandomGenerator>
+
+#include "app/korvel_view.h"
+#include "app/new_puzzle_dlg.h"
+#include "board/board_state.h"
+#include "interaction/puzzle_tools.h"
+#include "solver/analysis_cache.h"
+
+namespace {
+
+// The analysis of a new dot layout may take a while on large blocks, and a
+// new unique puzzle up to a second or so.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+}  // namespace
+
+void CKorvelView::OnCheckPuzzle()
+{
+    WaitCursor wait;
+    ShowResult(CheckPuzzle());
+}
+
+void CKorvelView::OnCheckAnswer()
+{
+    WaitCursor wait;
+    ShowResult(CheckAnswer());
+}
+
+void CKorvelView::OnHint()
+{
+    WaitCursor wait;
+    ShowResult(TakeHint());
+}
+
+void CKorvelView::OnNewPuzzle()
+{
+    CNewPuzzleDlg dialog(board.boardWidth, board.boardHeight, window());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    ClearResult();
+    {
+        WaitCursor wait;
+        StartNewPuzzle(dialog.Width(), dialog.Height(), QRandomGenerator::global()->generate64(), dialog.Grade());
+        ReadyAnalysis();
+    }
+    viewport()->update();
+}
+
+// A result replaces or clears another, and its message lies outside the
+// board's rectangle, so the whole view is repainted.
+void CKorvelView::ShowResult(ToolResult result)
+{
+    if (result.IsEmpty() && shownResult.IsEmpty())
+        return;
+    shownResult = std::move(result);
+    viewport()->update();
+}
+
+void CKorvelView::ClearResult() { ShowResult({}); }
+
+// Moves judge by the analysis of the dots, which never change while solving:
+// it is made on the way into a solving mode, so that every move stays
+// instant.
+void CKorvelView::ReadyAnalysis()
+{
+    if (board.editMode == MODE_CREATE || BoardAnalysisIsKept())
+        return;
+    WaitCursor wait;
+    BoardAnalysis();
+}

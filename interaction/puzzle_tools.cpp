@@ -1,0 +1,124 @@
+#include "interaction/puzzle_tools.h"
+
+#include <string>
+
+#include "interaction/interaction.h"
+#include "solver/analysis_cache.h"
+#include "solver/answer_check.h"
+#include "solver/hint.h"
+#include "solver/puzzle_generator.h"
+
+namespace {
+
+constexpr std::string_view UNIQUE = "解は1つです";
+constexpr std::string_view AMBIGUOUS = "解が複数あります";
+constexpr std::string_view UNSOLVABLE = "解がありません";
+constexpr std::string_view CORRECT = "正解です！";
+constexpr std::string_view INCOMPLETE = "ここまでは正しいです";
+constexpr std::string_view WRONG = "間違いがあります";
+constexpr std::string_view HINT_DRAWN = "ヒントの線を引きました";
+constexpr std::string_view SOLVING_ONLY = "解答モードで使えます";
+
+ToolResult Message(std::string_view text, std::vector<LatticePos> circles = {})
+{
+    return {std::string(text), std::move(circles)};
+}
+
+// The cells that the first two divisions give to different dots.
+std::vector<LatticePos> DifferingCells(const PuzzleAnalysis& analysis)
+{
+    std::vector<LatticePos> cells;
+    for (int x = 2; x <= 2 * board.boardWidth; x += 2)
+        for (int y = 2; y <= 2 * board.boardHeight; y += 2)
+            if (analysis.Differs(x, y))
+                cells.push_back({x, y});
+    return cells;
+}
+
+// What CheckPuzzle says of a puzzle without exactly one division.
+ToolResult NotUnique(const PuzzleAnalysis& analysis)
+{
+    if (analysis.divisions == 0)
+        return Message(UNSOLVABLE);
+    return Message(AMBIGUOUS, DifferingCells(analysis));
+}
+
+} // namespace
+
+std::string_view GradeName(Difficulty difficulty)
+{
+    switch (difficulty) {
+    case Difficulty::DEDUCTION: return "初級";
+    case Difficulty::TRIAL: return "中級";
+    case Difficulty::SEARCH: return "上級";
+    case Difficulty::NONE: break;
+    }
+    return {};
+}
+
+ToolResult CheckPuzzle()
+{
+    const PuzzleAnalysis& analysis = BoardAnalysis();
+    if (analysis.divisions != 1)
+        return NotUnique(analysis);
+    return Message(std::string(UNIQUE) + "（" + std::string(GradeName(analysis.difficulty)) + "）");
+}
+
+ToolResult CheckAnswer()
+{
+    if (board.editMode == MODE_CREATE)
+        return Message(SOLVING_ONLY);
+    const PuzzleAnalysis& analysis = BoardAnalysis();
+    const AnswerJudgement judgement = JudgeAnswer(analysis);
+    switch (judgement.verdict) {
+    case AnswerVerdict::CORRECT: return Message(CORRECT);
+    case AnswerVerdict::INCOMPLETE: return Message(INCOMPLETE);
+    case AnswerVerdict::WRONG: return Message(WRONG, {judgement.mark});
+    case AnswerVerdict::AMBIGUOUS:
+    case AnswerVerdict::UNSOLVABLE: break;
+    }
+    return NotUnique(analysis);
+}
+
+ToolResult TakeHint()
+{
+    if (board.editMode == MODE_CREATE)
+        return Message(SOLVING_ONLY);
+    const PuzzleAnalysis& analysis = BoardAnalysis();
+    const Hint hint = FindHint(analysis);
+    switch (hint.kind) {
+    case HintKind::WALL: {
+        PlayHintWall(hint.at);
+        // The hint may be the last wall the solution lacked.
+        const ToolResult after = ResultAfterMove();
+        return Message(after.IsEmpty() ? HINT_DRAWN : std::string_view(after.message), {hint.at});
+    }
+    case HintKind::WRONG: return Message(WRONG, {hint.at});
+    case HintKind::NONE: return Message(CORRECT);
+    case HintKind::AMBIGUOUS:
+    case HintKind::UNSOLVABLE: break;
+    }
+    return NotUnique(analysis);
+}
+
+ToolResult ResultAfterMove()
+{
+    if (board.editMode == MODE_CREATE)
+        return {};
+    if (JudgeAnswer(BoardAnalysis()).verdict == AnswerVerdict::CORRECT)
+        return Message(CORRECT);
+    return {};
+}
+
+void PlayHintWall(const LatticePos& at)
+{
+    if (board.editMode == MODE_CREATE)
+        PressModeButton();
+    SolvingClick(BUTTON_LEFT, at.x, at.y);
+}
+
+void StartNewPuzzle(int width, int height, uint64_t seed, Difficulty difficulty)
+{
+    GenerateUniquePuzzle(width, height, seed, difficulty);
+    PressModeButton();
+}

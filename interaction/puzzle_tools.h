@@ -1,0 +1,43 @@
+// The tools menu's commands over the board: check the puzzle, check the
+// hand solution, take a hint, start a new puzzle to play, and the check
+// after every move that says when the hand solution is complete. Each
+// returns what the view shows until the next click (render/tool_result.h);
+// none paints. The analysis they judge by is kept per dot layout
+// (solver/analysis_cache.h), so only the first call for a puzzle analyses.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "render/tool_result.h"
+#include "solver/analysis.h"
+
+// Any mode: whether the dots allow exactly one division, with its grade; two
+// or more, with the cells where the first two differ circled; or none.
+ToolResult CheckPuzzle();
+
+// Solving modes: judges the hand marks against the one division, circling
+// the first wrong mark; a puzzle that is not unique is reported as
+// CheckPuzzle reports it. In creation mode only says where it works.
+ToolResult CheckAnswer();
+
+// Solving modes: draws one correct wall as an ordinary recorded move and
+// circles it; with a wrong mark on the board circles that mark instead and
+// changes nothing. In creation mode only says where it works.
+ToolResult TakeHint();
+
+// After a move in a solving mode: "正解です！" once the marks form the one
+// division, else nothing.
+ToolResult ResultAfterMove();
+
+// Draws the hint's wall as a left click on its edge does: one recorded move.
+// From creation mode, solving starts first, as the mode button starts it.
+void PlayHintWall(const LatticePos& at);
+
+// Replaces the board with a new unique puzzle of the grade, ready to play:
+// solving mode, no moves, and the window refitted at the next paint as after
+// a load. The same arguments give the same puzzle.
+void StartNewPuzzle(int width, int height, uint64_t seed, Difficulty difficulty);
+
+// 初級, 中級 or 上級 for DEDUCTION, TRIAL or SEARCH; empty for NONE.
+std::string_view GradeName(Difficulty difficulty);

@@ -1,0 +1,146 @@
+// The tools menu's commands in the core: what each says and circles, and
+// that a hint is an ordinary move that 1つ戻る takes back.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "interaction/interaction.h"
+#include "interaction/puzzle_tools.h"
+#include "io/puzzle_file.h"
+#include "solver/puzzle_generator.h"
+#include "support/board_fixture.h"
+#include "support/tool_fixtures.h"
+
+namespace {
+
+struct ToolCase {
+    const char* name;
+    std::function<void()> start;
+    std::function<ToolResult()> tool;
+    ToolResult expected;
+};
+
+void StartGenerated(Difficulty grade)
+{
+    GenerateUniquePuzzle(8, 8, 1, grade);
+}
+
+void Wall(int x, int y) { board.lattice[x][y].state = NODE_WALL; }
+
+const std::vector<LatticePos> AMBIGUOUS_CELLS = {{2, 6}, {4, 2}, {8, 2}, {8, 6}};
+
+TEST(PuzzleTools, SayWhatTheyFound)
+{
+    const ToolCase cases[] = {
+        {"check: one division, by deduction", [] { StartGenerated(Difficulty::DEDUCTION); }, CheckPuzzle,
+            {"解は1つです（初級）", {}}},
+        {"check: one division, with trials", [] { StartGenerated(Difficulty::TRIAL); }, CheckPuzzle,
+            {"解は1つです（中級）", {}}},
+        {"check: one division, by search only", [] { StartGenerated(Difficulty::SEARCH); }, CheckPuzzle,
+            {"解は1つです（上級）", {}}},
+        {"check: two divisions", StartAmbiguousPuzzle, CheckPuzzle, {"解が複数あります", AMBIGUOUS_CELLS}},
+        {"check: no division", StartUnsolvablePuzzle, CheckPuzzle, {"解がありません", {}}},
+        {"answer: correct", [] { StartTwoBlockPuzzle(); Wall(5, 2); Wall(5, 4); }, CheckAnswer,
+            {"正解です！", {}}},
+        {"answer: incomplete", [] { StartTwoBlockPuzzle(); Wall(5, 2); }, CheckAnswer,
+            {"ここまでは正しいです", {}}},
+        {"answer: wrong", [] { StartTwoBlockPuzzle(); Wall(3, 2); }, CheckAnswer, {"間違いがあります", {{3, 2}}}},
+        {"answer: two divisions", StartAmbiguousPuzzle, CheckAnswer, {"解が複数あります", AMBIGUOUS_CELLS}},
+        {"answer: no division", StartUnsolvablePuzzle, CheckAnswer, {"解がありません", {}}},
+        {"answer: creation mode", [] { StartTwoBlockPuzzle(); board.editMode = MODE_CREATE; }, CheckAnswer,
+            {"解答モードで使えます", {}}},
+        {"hint: complete", [] { StartTwoBlockPuzzle(); Wall(5, 2); Wall(5, 4); }, TakeHint, {"正解です！", {}}},
+        {"hint: two divisions", StartAmbiguousPuzzle, TakeHint, {"解が複数あります", AMBIGUOUS_CELLS}},
+        {"hint: no division", StartUnsolvablePuzzle, TakeHint, {"解がありません", {}}},
+        {"after a move: complete", [] { StartTwoBlockPuzzle(); Wall(5, 2); Wall(5, 4); }, ResultAfterMove,
+            {"正解です！", {}}},
+        {"after a move: incomplete", [] { StartTwoBlockPuzzle(); Wall(5, 2); }, ResultAfterMove, {}},
+        {"after a move: wrong", [] { StartTwoBlockPuzzle(); Wall(5, 2); Wall(5, 4); Wall(3, 2); },
+            ResultAfterMove, {}},
+        {"after a move: two divisions", StartAmbiguousPuzzle, ResultAfterMove, {}},
+    };
+    for (const ToolCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.start();
+        const ToolResult shown = c.tool();
+        EXPECT_EQ(shown.message, c.expected.message);
+        EXPECT_EQ(shown.circles, c.expected.circles);
+        EXPECT_LE(MessageUnits(shown.message), MESSAGE_LINE_UNITS) << "longer than the message line";
+    }
+}
+
+// The marks, the mode and the move count; undo leaves the taken-back entry
+// behind as a stale one, which the file would show.
+std::string Position()
+{
+    return BoardPicture() + " mode " + std::to_string(board.editMode) + " moves "
+           + std::to_string(board.historyCount);
+}
+
+// The hint draws its wall as a left click would: recorded, switching to
+// MODE_SOLVE_EDITED, and taken back by the undo button alone.
+TEST(PuzzleTools, HintIsAnUndoableMove)
+{
+    StartTwoRoundPuzzle();
+    const std::string bare = Position();
+    const ToolResult shown = TakeHint();
+    EXPECT_EQ(shown.message, "ヒントの線を引きました");
+    EXPECT_EQ(shown.circles, (std::vector<LatticePos>{{4, 5}}));
+    EXPECT_EQ(board.lattice[4][5].state, NODE_WALL);
+    EXPECT_EQ(board.historyCount, 1);
+    EXPECT_EQ(board.editMode, MODE_SOLVE_EDITED);
+
+    SolvingClick(BUTTON_RIGHT, 2, 2);
+    const std::string beforeSecondHint = Position();
+    TakeHint();
+    EXPECT_EQ(board.historyCount, 3);
+    EXPECT_EQ(PressActionButton(nullptr), REPAINT_BOARD);
+    EXPECT_EQ(Position(), beforeSecondHint);
+    PressActionButton(nullptr);
+    PressActionButton(nullptr);
+    EXPECT_EQ(Position(), bare);
+    EXPECT_EQ(board.editMode, MODE_SOLVE);
+}
+
+TEST(PuzzleTools, HintThatCompletesTheSolutionSaysSo)
+{
+    StartTwoBlockPuzzle();
+    Wall(5, 2);
+    const ToolResult shown = TakeHint();
+    EXPECT_EQ(shown.message, "正解です！");
+    EXPECT_EQ(shown.circles, (std::vector<LatticePos>{{5, 4}}));
+}
+
+TEST(PuzzleTools, HintChangesNothingWhereItCannotHelp)
+{
+    StartTwoBlockPuzzle();
+    board.editMode = MODE_SOLVE_EDITED;
+    board.lattice[4][4].state = CELL_BLACK;
+    PushMove(4, 4, NODE_EMPTY);
+    std::string before = EncodePuzzle(board);
+    const ToolResult wrong = TakeHint();
+    EXPECT_EQ(wrong.message, "間違いがあります");
+    EXPECT_EQ(wrong.circles, (std::vector<LatticePos>{{4, 4}}));
+    EXPECT_EQ(EncodePuzzle(board), before);
+
+    StartTwoBlockPuzzle();
+    board.editMode = MODE_CREATE;
+    before = EncodePuzzle(board);
+    EXPECT_EQ(TakeHint().message, "解答モードで使えます");
+    EXPECT_EQ(EncodePuzzle(board), before);
+}
+
+TEST(PuzzleTools, NewPuzzleIsReadyToPlay)
+{
+    StartBoard(10, 10);
+    board.layoutStage = LAYOUT_STEADY;
+    StartNewPuzzle(7, 9, 42, Difficulty::TRIAL);
+    EXPECT_EQ(board.boardWidth, 7);
+    EXPECT_EQ(board.boardHeight, 9);
+    EXPECT_EQ(board.editMode, MODE_SOLVE);
+    EXPECT_EQ(board.historyCount, 0);
+    EXPECT_EQ(board.layoutStage, LAYOUT_RESIZE) << "the window refits as after a load";
+    EXPECT_EQ(CheckPuzzle().message, "解は1つです（中級）");
+}
+
+} // namespace

@@ -1,0 +1,30 @@
+#include <ostream>
+
+#include "cli_commands.h"
+#include "interaction/puzzle_tools.h"
+#include "io/puzzle_file.h"
+#include "solver/analysis_cache.h"
+#include "solver/hint.h"
+
+int RunHint(const CliArgs& args, std::ostream& out, std::ostream& err)
+{
+    for (const std::string& arg : args)
+        if (arg.size() > 1 && arg[0] == '-')
+            return UsageError("hint", "unknown option '" + arg + "'", err);
+    if (args.size() != 2)
+        return UsageError("hint", "expects IN and OUT", err);
+    if (!LoadForCli("hint", args[0], err))
+        return EXIT_FILE;
+
+    const Hint hint = FindHint(BoardAnalysis());
+    out << "hint=" << HintKindName(hint.kind) << " mark=" << hint.at.x << ',' << hint.at.y << '\n';
+    if (hint.kind != HintKind::WALL)
+        return EXIT_OK;
+    PlayHintWall(hint.at);
+    try {
+        SavePuzzleFile(args[1]);
+    } catch (const PuzzleFileError& e) {
+        return FileError("hint", e.what(), err);
+    }
+    return EXIT_OK;
+}
