@@ -4,25 +4,16 @@
 
 #include <string>
 
+#include "bench_puzzle.h"
 #include "solver/division_search.h"
-#include "solver/puzzle_generator.h"
 
 namespace {
-
-struct AnalysedPuzzle {
-    const char* name;
-    int width;
-    int height;
-    BlockSizes sizes;
-    uint64_t seed;
-    double removedShare = 0;  // of the dots, taken away with the same seed
-};
 
 // Seed 1 of each kind on the largest board the size dialog offers, then the
 // puzzles of large blocks that the analysis finds hardest among seeds 1 to
 // 200 there (ambiguous and unique), and the largest board a file can hold,
 // whole and with 42 % of its dots taken away.
-constexpr AnalysedPuzzle PUZZLES[] = {
+constexpr BenchPuzzle PUZZLES[] = {
     {"25x38/mixed", 25, 38, BlockSizes::MIXED, 1},
     {"25x38/small", 25, 38, BlockSizes::SMALL, 1},
     {"25x38/large", 25, 38, BlockSizes::LARGE, 1},
@@ -42,11 +33,9 @@ const char* CountName(int divisions)
     }
 }
 
-void Analyse(benchmark::State& state, AnalysedPuzzle puzzle)
+void Analyse(benchmark::State& state, BenchPuzzle puzzle)
 {
-    GeneratePuzzle(puzzle.width, puzzle.height, puzzle.seed, puzzle.sizes);
-    if (puzzle.removedShare > 0)
-        RemoveDots(puzzle.removedShare, puzzle.seed);
+    LayBenchPuzzle(puzzle);
     static Division first;
     static Division second;
     int divisions = 0;
@@ -66,7 +55,7 @@ void GenerateUnique(benchmark::State& state)
 
 int RegisterPuzzles()
 {
-    for (const AnalysedPuzzle& puzzle : PUZZLES)
+    for (const BenchPuzzle& puzzle : PUZZLES)
         benchmark::RegisterBenchmark((std::string("Analyse/") + puzzle.name).c_str(), Analyse, puzzle)
             ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("GenerateUnique/25x38", GenerateUnique)->Unit(benchmark::kMillisecond);

@@ -4,19 +4,10 @@
 
 #include <string>
 
-#include "solver/puzzle_generator.h"
+#include "bench_puzzle.h"
 #include "solver/solver.h"
 
 namespace {
-
-struct BenchPuzzle {
-    const char* name;
-    int width;
-    int height;
-    BlockSizes sizes;
-    uint64_t seed;
-    double removedShare = 0;  // of the dots, taken away with the same seed
-};
 
 // Seed 1 of each kind, taken as it comes, and the slowest of the first 200
 // seeds of two kinds on the largest board the size dialog offers.
@@ -57,9 +48,7 @@ const char* VerdictName(int status)
 
 void SolvePuzzle(benchmark::State& state, BenchPuzzle puzzle)
 {
-    GeneratePuzzle(puzzle.width, puzzle.height, puzzle.seed, puzzle.sizes);
-    if (puzzle.removedShare > 0)
-        RemoveDots(puzzle.removedShare, puzzle.seed);
+    LayBenchPuzzle(puzzle);
     // Every solve starts by clearing all but the dots, so the lattice the
     // previous round left behind changes nothing.
     for (auto _ : state)
