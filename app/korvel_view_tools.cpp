@@ -48,11 +48,14 @@ void CKorvelView::OnNewPuzzle()
     if (dialog.exec() != QDialog::Accepted)
         return;
     ClearResult();
+    ToolResult result;
     {
         WaitCursor wait;
-        StartNewPuzzle(dialog.Width(), dialog.Height(), QRandomGenerator::global()->generate64(), dialog.Grade());
+        result = StartNewPuzzle(dialog.Width(), dialog.Height(), QRandomGenerator::global()->generate64(),
+            dialog.Grade());
         ReadyAnalysis();
     }
+    ShowResult(std::move(result));
     viewport()->update();
 }
 

@@ -18,6 +18,8 @@ constexpr std::string_view INCOMPLETE = "ここまでは正しいです";
 constexpr std::string_view WRONG = "間違いがあります";
 constexpr std::string_view HINT_DRAWN = "ヒントの線を引きました";
 constexpr std::string_view SOLVING_ONLY = "解答モードで使えます";
+constexpr std::string_view TOO_SMALL_FOR = "この大きさでは";
+constexpr std::string_view CANNOT_MAKE = "を作れません";
 
 ToolResult Message(std::string_view text, std::vector<LatticePos> circles = {})
 {
@@ -117,8 +119,16 @@ void PlayHintWall(const LatticePos& at)
     SolvingClick(BUTTON_LEFT, at.x, at.y);
 }
 
-void StartNewPuzzle(int width, int height, uint64_t seed, Difficulty difficulty)
+ToolResult StartNewPuzzle(int width, int height, uint64_t seed, Difficulty difficulty)
 {
-    GenerateUniquePuzzle(width, height, seed, difficulty);
+    // Small boards seldom or never have puzzles of the higher grades; then
+    // the puzzle is still unique, of whatever grade turned up, and the
+    // message says so.
+    ToolResult result;
+    if (GenerateUniquePuzzle(width, height, seed, difficulty) == 0) {
+        GenerateUniquePuzzle(width, height, seed, Difficulty::NONE);
+        result = Message(std::string(TOO_SMALL_FOR) + std::string(GradeName(difficulty)) + std::string(CANNOT_MAKE));
+    }
     PressModeButton();
+    return result;
 }

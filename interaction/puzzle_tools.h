@@ -36,8 +36,10 @@ void PlayHintWall(const LatticePos& at);
 
 // Replaces the board with a new unique puzzle of the grade, ready to play:
 // solving mode, no moves, and the window refitted at the next paint as after
-// a load. The same arguments give the same puzzle.
-void StartNewPuzzle(int width, int height, uint64_t seed, Difficulty difficulty);
+// a load. The same arguments give the same puzzle. When the board is too
+// small for a puzzle of that grade, the puzzle is unique but of another
+// grade, and the result says so; otherwise the result is empty.
+ToolResult StartNewPuzzle(int width, int height, uint64_t seed, Difficulty difficulty);
 
 // 初級, 中級 or 上級 for DEDUCTION, TRIAL or SEARCH; empty for NONE.
 std::string_view GradeName(Difficulty difficulty);

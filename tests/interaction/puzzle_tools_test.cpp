@@ -143,4 +143,16 @@ TEST(PuzzleTools, NewPuzzleIsReadyToPlay)
     EXPECT_EQ(CheckPuzzle().message, "解は1つです（中級）");
 }
 
+// No 2 x 2 puzzle needs a search: the new puzzle is unique all the same,
+// and the message says the grade could not be made.
+TEST(PuzzleTools, NewPuzzleTooSmallForItsGradeIsStillUnique)
+{
+    StartBoard(10, 10);
+    const ToolResult result = StartNewPuzzle(2, 2, 1, Difficulty::SEARCH);
+    EXPECT_EQ(result.message, "この大きさでは上級を作れません");
+    EXPECT_LE(MessageUnits(result.message), MESSAGE_LINE_UNITS);
+    EXPECT_EQ(AnalysePuzzle().divisions, 1);
+    EXPECT_EQ(board.editMode, MODE_SOLVE);
+}
+
 } // namespace
