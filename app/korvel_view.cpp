@@ -100,7 +100,6 @@ void CKorvelView::OnLButtonDown(QPoint point)
     const QPoint boardPoint = BoardPoint(point);
     BoardStep(BUTTON_LEFT, boardPoint);
     ButtonStep(boardPoint);
-    ReadyAnalysis();
 }
 
 // A right click edits the board only; it never presses a button.

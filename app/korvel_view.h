@@ -65,7 +65,6 @@ private:
     void UpdateScrollBars();
     void ShowResult(ToolResult result);
     void ClearResult();
-    void ReadyAnalysis();
 
     int buttonDown = 0;  // 1 from a button press to its release
     QPoint clickPoint;   // client position of the latest press

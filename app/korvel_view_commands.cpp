@@ -48,7 +48,6 @@ void CKorvelView::LoadPuzzle(const QString& path)
 {
     ClearResult();
     LoadPuzzleFile(LocalPath(path));
-    ReadyAnalysis();
     viewport()->update();
 }
 

@@ -8,7 +8,6 @@
 #include "app/new_puzzle_dlg.h"
 #include "board/board_state.h"
 #include "interaction/puzzle_tools.h"
-#include "solver/analysis_cache.h"
 
 namespace {
 
@@ -53,7 +52,6 @@ void CKorvelView::OnNewPuzzle()
         WaitCursor wait;
         result = StartNewPuzzle(dialog.Width(), dialog.Height(), QRandomGenerator::global()->generate64(),
             dialog.Grade());
-        ReadyAnalysis();
     }
     ShowResult(std::move(result));
     viewport()->update();
@@ -71,13 +69,3 @@ void CKorvelView::ShowResult(ToolResult result)
 
 void CKorvelView::ClearResult() { ShowResult({}); }
 
-// Moves judge by the analysis of the dots, which never change while solving:
-// it is made on the way into a solving mode, so that every move stays
-// instant.
-void CKorvelView::ReadyAnalysis()
-{
-    if (board.editMode == MODE_CREATE || BoardAnalysisIsKept())
-        return;
-    WaitCursor wait;
-    BoardAnalysis();
-}

@@ -105,7 +105,9 @@ ToolResult TakeHint()
 
 ToolResult ResultAfterMove()
 {
-    if (board.editMode == MODE_CREATE)
+    // Only walls that already divide the board can be the solution, and
+    // only then is the puzzle analysed, so a move stays instant.
+    if (board.editMode == MODE_CREATE || !WallsFormADivision())
         return {};
     if (JudgeAnswer(BoardAnalysis()).verdict == AnswerVerdict::CORRECT)
         return Message(CORRECT);

@@ -33,6 +33,12 @@ bool IsBoundary(const Division& division, int x, int y);
 // the lattice only; scan order is x outer, y inner, both ascending.
 AnswerJudgement JudgeAnswer(const PuzzleAnalysis& analysis);
 
+// Whether the walls on the board alone divide it into blocks by the rules:
+// each block holds exactly one dot, is point-symmetric about it, and no wall
+// lies inside a block. Cheap, and needs no analysis: a correct hand
+// solution always passes it.
+bool WallsFormADivision();
+
 // The position of the first wrong mark in scan order, or none.
 std::optional<LatticePos> FirstWrongMark(const Division& division);
 

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
-#include <cstdio>
 
 namespace {
 
@@ -47,8 +46,8 @@ std::array<int, MAX_CELLS> seedOwner;
 std::array<std::array<int, 4>, MAX_CELLS> neighbours;
 int offBoard = 0;
 
-// Domains, cell by cell, `words` words each.
-// One more row, always empty, stands for the cells off the board.
+// Domains, cell by cell, `words` words each. One more row, always empty,
+// stands for the cells off the board.
 std::array<uint64_t, (MAX_CELLS + 1) * MAX_WORDS> domain;
 std::array<int, MAX_CELLS> domainSize;
 std::array<int, MAX_DOTS> cellsAllowing;  // cells whose domain holds the dot
@@ -91,7 +90,6 @@ std::array<int, MAX_CELLS> lowLink;
 std::array<bool, MAX_CELLS> holdsSettled;  // the walk's subtree holds a settled cell
 std::array<int, MAX_CELLS> cutCells;
 int stamp = 0;
-
 
 bool Has(int cell, int dot)
 {
@@ -253,9 +251,6 @@ bool RemoveUnreached(int dot)
     return true;
 }
 
-// Walks the cells the dot allows, depth first from its seed, noting the cut
-// cells that stand between the seed and a settled cell. Then rules the dot
-// out wherever the walk did not come, and settles the cut cells on it.
 // Whether every cell that the dot lost since its last check was a leaf of
 // its domain, with at most one neighbour in it then. Losing leaves neither
 // cuts a domain nor makes a cut cell, so with no cell newly settled on the
@@ -277,6 +272,9 @@ bool LostOnlyLeaves(int dot)
     return true;
 }
 
+// Walks the cells the dot allows, depth first from its seed, noting the cut
+// cells that stand between the seed and a settled cell. Then rules the dot
+// out wherever the walk did not come, and settles the cut cells on it.
 bool CheckReach(int dot)
 {
     if (LostOnlyLeaves(dot)) {
