@@ -584,6 +584,8 @@ bool FillDomains()
 // ends in a superset of that trial's domains.
 std::array<uint64_t, MAX_CELLS * MAX_WORDS> probeStands;
 
+std::array<int, MAX_CELLS> probeOrder;
+
 void NoteStandingChoices()
 {
     for (int cell = 0; cell < cellCount; ++cell) {
@@ -604,7 +606,16 @@ bool ProbeEveryChoice()
     for (bool changed = true; changed;) {
         changed = false;
         std::fill_n(probeStands.begin(), cellCount * words, uint64_t{0});
-        for (int cell = 0; cell < cellCount; ++cell) {
+        // The cells with the fewest choices first: their dead ends are the
+        // likeliest, and every choice ruled out makes later trials sharper.
+        int unsettled = 0;
+        for (int cell = 0; cell < cellCount; ++cell)
+            if (domainSize[cell] > 1)
+                probeOrder[unsettled++] = cell;
+        std::stable_sort(probeOrder.begin(), probeOrder.begin() + unsettled,
+            [](int a, int b) { return domainSize[a] < domainSize[b]; });
+        for (int i = 0; i < unsettled; ++i) {
+            const int cell = probeOrder[i];
             if (domainSize[cell] == 1)
                 continue;
             for (int w = 0; w < words; ++w) {
