@@ -230,8 +230,8 @@ TEST(AnalysePuzzle, LeavesTheBoardAsItWas)
     EXPECT_EQ(std::memcmp(&before, &board, sizeof board), 0);
 }
 
-// The grade follows what the automatic solve needs: the spec's worked
-// examples fall to deduction; generated puzzles of each grade grade so.
+// The grade follows what the automatic solve needs: a small board that the
+// passes solve alone is deduction; generated puzzles of each grade grade so.
 TEST(AnalysePuzzle, GradesByWhatTheAutomaticSolveNeeds)
 {
     StartBoard(6, 6);
