@@ -21,15 +21,6 @@ bool IsWrongMark(const Division& division, int x, int y)
     return (state == NODE_WALL && !boundary) || (state == NODE_OPEN && boundary);
 }
 
-bool EveryBoundaryDrawn(const Division& division)
-{
-    for (int x = 2; x <= 2 * board.boardWidth; ++x)
-        for (int y = 2; y <= 2 * board.boardHeight; ++y)
-            if (IsEdgePosition(x, y) && board.lattice[x][y].state != NODE_WALL && IsBoundary(division, x, y))
-                return false;
-    return true;
-}
-
 constexpr int MAX_CELLS = MAX_BOARD_SIDE * MAX_BOARD_SIDE;
 
 // The blocks the walls close off, numbered from 1 in scan order, by lattice
@@ -133,6 +124,15 @@ bool IsBoundary(const Division& division, int x, int y)
     return !(before == after);
 }
 
+std::optional<LatticePos> FirstMissingBoundary(const Division& division)
+{
+    for (int x = 2; x <= 2 * board.boardWidth; ++x)
+        for (int y = 2; y <= 2 * board.boardHeight; ++y)
+            if (IsEdgePosition(x, y) && board.lattice[x][y].state != NODE_WALL && IsBoundary(division, x, y))
+                return LatticePos{x, y};
+    return std::nullopt;
+}
+
 std::optional<LatticePos> FirstWrongMark(const Division& division)
 {
     for (int x = 2; x <= 2 * board.boardWidth; ++x)
@@ -150,7 +150,7 @@ AnswerJudgement JudgeAnswer(const PuzzleAnalysis& analysis)
         return {AnswerVerdict::AMBIGUOUS, {}};
     if (const auto wrong = FirstWrongMark(analysis.first))
         return {AnswerVerdict::WRONG, *wrong};
-    if (!EveryBoundaryDrawn(analysis.first))
+    if (FirstMissingBoundary(analysis.first))
         return {AnswerVerdict::INCOMPLETE, {}};
     return {AnswerVerdict::CORRECT, {}};
 }

@@ -39,6 +39,10 @@ AnswerJudgement JudgeAnswer(const PuzzleAnalysis& analysis);
 // solution always passes it.
 bool WallsFormADivision();
 
+// The first boundary of the division in scan order that is not drawn as a
+// wall, or none.
+std::optional<LatticePos> FirstMissingBoundary(const Division& division);
+
 // The position of the first wrong mark in scan order, or none.
 std::optional<LatticePos> FirstWrongMark(const Division& division);
 

@@ -20,44 +20,14 @@ void CopyInterior(const Lattice& from, Lattice& to)
         std::memcpy(&to[x][2], &from[x][2], sizeof(LatticeNode) * static_cast<size_t>(lastY - 1));
 }
 
-// One round of the three deduction passes.
-void RunPasses()
-{
-    changedFlag = 0;
-    PropagateAll();
-    UnownedReachPass();
-    ForcedExpansionPass();
-}
-
-// One round of the passes; true when it settled the verdict: a
-// contradiction, or a full board. On a full board the passes can still find
-// a wall opposite an open edge or a block cut in two, so they look once more.
-bool RoundSettlesVerdict()
-{
-    RunPasses();
-    if (board.statusCode == STATUS_INVALID)
-        return true;
-    if (board.openCellCount != 0)
-        return false;
-    PropagateAll();
-    ForcedExpansionPass();
-    return true;
-}
-
 UnownedAreaIndex trialAreas;
 int trialStepsTaken = 0;
 
 void SolveSeededBoard()
 {
-    for (;;) {
-        if (RoundSettlesVerdict())
-            return;
-        if (changedFlag == 1)
-            continue;
-        ++trialStepsTaken;
-        TrialStep();
-        if (board.statusCode == STATUS_UNSOLVABLE)
-            return;
+    for (SolveStep step = SolveStep::ROUND; step != SolveStep::DONE; step = TakeSolveStep(step)) {
+        if (step == SolveStep::TRIAL)
+            ++trialStepsTaken;
     }
 }
 
@@ -98,17 +68,43 @@ void SnapshotLattice(int mode)
     }
 }
 
+SolveStep TakeSolveStep(SolveStep step)
+{
+    switch (step) {
+    case SolveStep::ROUND:
+        changedFlag = 0;
+        PropagateAll();
+        UnownedReachPass();
+        ForcedExpansionPass();
+        if (board.statusCode == STATUS_INVALID)
+            return SolveStep::DONE;
+        if (board.openCellCount == 0)
+            return SolveStep::LAST_LOOK;
+        return changedFlag == 1 ? SolveStep::ROUND : SolveStep::TRIAL;
+    case SolveStep::LAST_LOOK:
+        // On a full board the passes can still find a wall opposite an open
+        // edge or a block cut in two.
+        PropagateAll();
+        ForcedExpansionPass();
+        return SolveStep::DONE;
+    case SolveStep::TRIAL:
+        TrialStep();
+        return board.statusCode == STATUS_UNSOLVABLE ? SolveStep::DONE : SolveStep::ROUND;
+    case SolveStep::DONE: break;
+    }
+    return SolveStep::DONE;
+}
+
 void RunPropagation()
 {
     board.statusCode = STATUS_NONE;
-    for (;;) {
-        if (RoundSettlesVerdict())
-            return;
-        if (changedFlag != 1) {
-            board.statusCode = STATUS_UNSOLVABLE;
-            return;
-        }
-    }
+    SolveStep step = SolveStep::ROUND;
+    while (step == SolveStep::ROUND || step == SolveStep::LAST_LOOK)
+        step = TakeSolveStep(step);
+    // Inside a trial there is no trial step: where the driver would take
+    // one, the propagation gives up.
+    if (step == SolveStep::TRIAL)
+        board.statusCode = STATUS_UNSOLVABLE;
 }
 
 void TrialStep()

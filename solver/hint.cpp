@@ -36,36 +36,6 @@ void DrawCorrectWalls(const Division& division)
                 board.lattice[x][y].state = NODE_WALL;
 }
 
-// The steps of the automatic solve, as its driver takes them: rounds of
-// the three passes, the trial step when a round decides nothing, and one
-// more look once every cell is owned.
-enum class SolveStep { ROUND, TRIAL, LAST_LOOK, DONE };
-
-SolveStep TakeStep(SolveStep step)
-{
-    switch (step) {
-    case SolveStep::ROUND:
-        changedFlag = 0;
-        PropagateAll();
-        UnownedReachPass();
-        ForcedExpansionPass();
-        if (board.statusCode != STATUS_NONE)
-            return SolveStep::DONE;
-        if (board.openCellCount == 0)
-            return SolveStep::LAST_LOOK;
-        return changedFlag == 1 ? SolveStep::ROUND : SolveStep::TRIAL;
-    case SolveStep::TRIAL:
-        TrialStep();
-        return board.statusCode == STATUS_NONE ? SolveStep::ROUND : SolveStep::DONE;
-    case SolveStep::LAST_LOOK:
-        PropagateAll();
-        ForcedExpansionPass();
-        return SolveStep::DONE;
-    case SolveStep::DONE: break;
-    }
-    return SolveStep::DONE;
-}
-
 std::optional<LatticePos> DeducedWall(const Division& division)
 {
     playerBoard = board;
@@ -75,8 +45,9 @@ std::optional<LatticePos> DeducedWall(const Division& division)
     std::optional<LatticePos> wall;
     if (board.statusCode == STATUS_NONE) {
         DrawCorrectWalls(division);
+        // The automatic solve's steps, watched for the first new wall.
         for (SolveStep step = SolveStep::ROUND; !wall && step != SolveStep::DONE;) {
-            step = TakeStep(step);
+            step = TakeSolveStep(step);
             wall = FirstNewWall(division, board);
         }
     }
@@ -100,10 +71,8 @@ Hint FindHint(const PuzzleAnalysis& analysis)
         return {HintKind::WALL, *wall};
     // Deduction stalls on a puzzle beyond the solver, which leaves the
     // boundaries in plain scan order.
-    for (int x = 2; x <= 2 * board.boardWidth; ++x)
-        for (int y = 2; y <= 2 * board.boardHeight; ++y)
-            if (IsEdgePosition(x, y) && board.lattice[x][y].state != NODE_WALL && IsBoundary(analysis.first, x, y))
-                return {HintKind::WALL, {x, y}};
+    if (const auto missing = FirstMissingBoundary(analysis.first))
+        return {HintKind::WALL, *missing};
     return {HintKind::NONE, {}};
 }
 

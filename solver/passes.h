@@ -82,6 +82,15 @@ inline constexpr int SNAPSHOT_RESTORE = 2;
 // other mode does nothing.
 void SnapshotLattice(int mode);
 
+// The automatic solve after seeding, one step at a time: a round of the
+// three passes; once every cell is owned one last look by propagation and
+// forced expansion; the trial step when a round decides nothing.
+enum class SolveStep { ROUND, LAST_LOOK, TRIAL, DONE };
+
+// Takes the step and names the next: DONE after a contradiction, after the
+// last look, or when the trial step could decide nothing.
+SolveStep TakeSolveStep(SolveStep step);
+
 // The three passes until a contradiction, a full board or no progress; used
 // inside a trial. Leaves STATUS_NONE, STATUS_INVALID or STATUS_UNSOLVABLE.
 void RunPropagation();
