@@ -15,25 +15,27 @@
 
 namespace {
 
-std::string DescribeDivision(const Division& division)
+// What `look` says of the board with the division laid on it; the board is
+// put back.
+std::string WithDivisionLaid(const Division& division, std::string (*look)())
 {
     static BoardState puzzle;
     puzzle = board;
     LayDivision(division);
-    std::string picture = BoardPicture();
+    std::string seen = look();
     board = puzzle;
-    return picture;
+    return seen;
+}
+
+std::string DescribeDivision(const Division& division)
+{
+    return WithDivisionLaid(division, [] { return BoardPicture(); });
 }
 
 // The division laid on the board obeys the rules.
 std::string FaultOf(const Division& division)
 {
-    static BoardState puzzle;
-    puzzle = board;
-    LayDivision(division);
-    std::string fault = division_check::DivisionFault();
-    board = puzzle;
-    return fault;
+    return WithDivisionLaid(division, division_check::DivisionFault);
 }
 
 // The analysis agrees with plain enumeration: the same count up to two, the

@@ -7,30 +7,36 @@
 
 namespace {
 
-// Lays a division on the loaded puzzle and saves it; the board is put back.
-bool SaveDivision(const Division& division, const std::string& path, std::ostream& err)
+// Lays a division on the loaded puzzle for `use`, then puts the puzzle back.
+template <class Use>
+void WithDivisionLaid(const Division& division, Use use)
 {
     static BoardState puzzle;
     puzzle = board;
     LayDivision(division);
-    bool saved = true;
-    try {
-        SavePuzzleFile(path);
-    } catch (const PuzzleFileError& e) {
-        FileError("analyse", e.what(), err);
-        saved = false;
-    }
+    use();
     board = puzzle;
+}
+
+bool SaveDivision(const Division& division, const std::string& path, std::ostream& err)
+{
+    bool saved = true;
+    WithDivisionLaid(division, [&] {
+        try {
+            SavePuzzleFile(path);
+        } catch (const PuzzleFileError& e) {
+            FileError("analyse", e.what(), err);
+            saved = false;
+        }
+    });
     return saved;
 }
 
 void ShowDivision(const char* title, const PuzzleAnalysis& analysis, const Division& division, std::ostream& out)
 {
-    static BoardState puzzle;
-    puzzle = board;
-    LayDivision(division);
-    out << title << '\n' << BoardPicture(board, [&](int x, int y) { return analysis.Differs(x, y); });
-    board = puzzle;
+    WithDivisionLaid(division, [&] {
+        out << title << '\n' << BoardPicture(board, [&](int x, int y) { return analysis.Differs(x, y); });
+    });
 }
 
 } // namespace
