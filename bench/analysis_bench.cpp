@@ -38,9 +38,10 @@ void Analyse(benchmark::State& state, BenchPuzzle puzzle)
     LayBenchPuzzle(puzzle);
     static Division first;
     static Division second;
+    DivisionSearch search;
     int divisions = 0;
     for (auto _ : state)
-        divisions = CountDivisions(first, second);
+        divisions = search.Count(board, first, second);
     state.SetLabel(CountName(divisions));
 }
 

@@ -25,7 +25,8 @@ Difficulty GradeUniquePuzzle()
 PuzzleAnalysis AnalysePuzzle()
 {
     PuzzleAnalysis analysis;
-    analysis.divisions = CountDivisions(analysis.first, analysis.second);
+    static DivisionSearch search;
+    analysis.divisions = search.Count(board, analysis.first, analysis.second);
     if (analysis.divisions == 1)
         analysis.difficulty = GradeUniquePuzzle();
     return analysis;
@@ -52,7 +53,7 @@ void LayDivision(const Division& division)
     }
     for (int x = 2; x <= lastX; x += 2) {
         for (int y = 2; y <= lastY; y += 2) {
-            const GridPos dot = division.DotOfCell(x, y);
+            const LatticePos dot = division.DotOfCell(x, y);
             const LatticeNode& dotNode = board.lattice[dot.x][dot.y];
             board.lattice[x][y].state = dotNode.dot % DOT_CLOSED + 1;
             board.lattice[x][y].owner = dotNode.owner;

@@ -5,7 +5,7 @@
 namespace {
 
 // The shade a cell of the dot at `dot` takes: a dot's value plus 1.
-int32_t ShadeOfBlock(const GridPos& dot)
+int32_t ShadeOfBlock(const LatticePos& dot)
 {
     return board.lattice[dot.x][dot.y].dot % DOT_CLOSED + 1;
 }
@@ -26,8 +26,8 @@ constexpr int MAX_CELLS = MAX_BOARD_SIDE * MAX_BOARD_SIDE;
 // The blocks the walls close off, numbered from 1 in scan order, by lattice
 // position of their cells.
 std::array<std::array<int, LATTICE_DIM>, LATTICE_DIM> blockOfCell;
-std::array<GridPos, MAX_CELLS> blockCells;
-std::array<GridPos, MAX_CELLS + 1> blockDot;
+std::array<LatticePos, MAX_CELLS> blockCells;
+std::array<LatticePos, MAX_CELLS + 1> blockDot;
 std::array<int, MAX_CELLS + 1> blockDots;
 
 // Floods the cells reached from (x, y) across edges that are not walls;
@@ -39,7 +39,7 @@ int FloodBlock(int x, int y, int block)
     blockOfCell[x][y] = block;
     blockCells[count++] = {x, y};
     while (next < count) {
-        const GridPos cell = blockCells[next++];
+        const LatticePos cell = blockCells[next++];
         constexpr std::array<std::array<int, 2>, 4> steps = {{{0, -2}, {-2, 0}, {0, 2}, {2, 0}}};
         for (const auto& step : steps) {
             const int nx = cell.x + step[0];
@@ -119,8 +119,8 @@ bool WallsFormADivision()
 bool IsBoundary(const Division& division, int x, int y)
 {
     const bool vertical = x % 2 != 0;
-    const GridPos& before = vertical ? division.DotOfCell(x - 1, y) : division.DotOfCell(x, y - 1);
-    const GridPos& after = vertical ? division.DotOfCell(x + 1, y) : division.DotOfCell(x, y + 1);
+    const LatticePos& before = vertical ? division.DotOfCell(x - 1, y) : division.DotOfCell(x, y - 1);
+    const LatticePos& after = vertical ? division.DotOfCell(x + 1, y) : division.DotOfCell(x, y + 1);
     return !(before == after);
 }
 

@@ -23,7 +23,7 @@ constexpr uint32_t TRAIL_MASK = (1u << TRAIL_SHIFT) - 1;
 // Cells are numbered column by column, i = column * height + row, which is
 // the board's scan order.
 struct SearchDot {
-    GridPos pos;
+    LatticePos pos;
     // The mirror of cell (column, row) is (mirrorColumn - column,
     // mirrorRow - row), so the mirror of cell i is cell mirrorSum - i.
     int mirrorColumn = 0;
@@ -480,7 +480,7 @@ void AddSeed(SearchDot& dot, int column, int row)
 
 // Lists the dots in scan order with their seeds. False when two dots claim
 // one seed cell.
-bool ListDots()
+bool ListDots(const BoardState& board)
 {
     dotCount = 0;
     seedOwner.fill(NO_DOT);
@@ -748,14 +748,16 @@ int CountFromRoot(int64_t quickSearchNodes)
     return ProbeEveryChoice() ? CountPartByPart() : 0;
 }
 
-int CountDivisions(Division& first, Division& second, int64_t quickSearchNodes)
+namespace {
+
+int CountDivisions(const BoardState& board, Division& first, Division& second, int64_t quickSearchNodes)
 {
     width = board.boardWidth;
     height = board.boardHeight;
     cellCount = width * height;
     if (width < 1 || height < 1 || width > MAX_BOARD_SIDE || height > MAX_BOARD_SIDE)
         return 0;
-    if (!ListDots())
+    if (!ListDots(board))
         return 0;
     ListNeighbours();
     const int ways = FillDomains() && Propagate() ? CountFromRoot(quickSearchNodes) : 0;
@@ -766,4 +768,15 @@ int CountDivisions(Division& first, Division& second, int64_t quickSearchNodes)
             out.dotOf[cell / height][cell % height] = dots[slotDot[slot][cell]].pos;
     }
     return ways;
+}
+
+} // namespace
+
+DivisionSearch::DivisionSearch() = default;
+DivisionSearch::~DivisionSearch() = default;
+
+int DivisionSearch::Count(const BoardState& board, Division& first, Division& second, const StopSignal&,
+    int64_t quickSearchNodes)
+{
+    return CountDivisions(board, first, second, quickSearchNodes);
 }

@@ -23,14 +23,31 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
-#include "solver/analysis.h"
+#include "board/board_state.h"
+#include "solver/division.h"
+#include "solver/stop_signal.h"
 
 // How far a first, plain search may go before every choice is probed.
 inline constexpr int64_t QUICK_SEARCH_NODES = 200;
 
-// Counts the divisions of the dots on the board up to MANY_DIVISIONS and
-// keeps the first two found: returns 0, 1 or MANY_DIVISIONS. Reads only the
-// board's size and dots. Two dots whose seed cells overlap allow none.
-// `quickSearchNodes` bounds the first search; 0 goes straight to probing.
-int CountDivisions(Division& first, Division& second, int64_t quickSearchNodes = QUICK_SEARCH_NODES);
+// A division search and its work areas, allocated once and reused. One
+// search serves one thread at a time; searches on several threads each need
+// their own.
+class DivisionSearch {
+public:
+    DivisionSearch();
+    ~DivisionSearch();
+    DivisionSearch(const DivisionSearch&) = delete;
+    DivisionSearch& operator=(const DivisionSearch&) = delete;
+
+    // Counts the divisions of the dots on `board` up to MANY_DIVISIONS and
+    // keeps the first two found: returns 0, 1 or MANY_DIVISIONS, or
+    // DIVISIONS_UNKNOWN once `stop` asks it to stop. Reads only the board's
+    // size and dots. Two dots whose seed cells overlap allow none.
+    // `quickSearchNodes` bounds the first search; 0 goes straight to
+    // probing.
+    int Count(const BoardState& board, Division& first, Division& second, const StopSignal& stop = {},
+        int64_t quickSearchNodes = QUICK_SEARCH_NODES);
+};

@@ -29,7 +29,7 @@ void ClaimCell(int x, int y, int value, int region);
 void ClaimMirrored(int x, int y, int value, int region);
 
 // The position of the region's dot; with openOnly a closed dot counts as none.
-std::optional<GridPos> FindRegionDot(int region, bool openOnly);
+std::optional<LatticePos> FindRegionDot(int region, bool openOnly);
 
 // ---- Boundary propagation -------------------------------------------------
 

@@ -47,7 +47,7 @@ void CloseDot(int dx, int dy)
 void PropagateChainedRegion(int dx, int dy, int region)
 {
     bool undecided = false;
-    for (GridPos cell = FirstRegionCell(region); cell.x != 0; cell = NextRegionCell(cell))
+    for (LatticePos cell = FirstRegionCell(region); cell.x != 0; cell = NextRegionCell(cell))
         undecided = PropagateCell(cell.x, cell.y, dx, dy, region) || undecided;
     if (!undecided)
         CloseDot(dx, dy);
@@ -101,7 +101,7 @@ void PropagateAll()
     // would decide nothing and stay as open as it is. A closed dot stays
     // closed until a restore, which brings back the changes as saved.
     for (int region = TakeNextChangedRegion(1); region != 0; region = TakeNextChangedRegion(region + 1)) {
-        const GridPos dot = regionDots.dot[region];
+        const LatticePos dot = regionDots.dot[region];
         if (IsOpenDot(board.lattice[dot.x][dot.y].dot))
             PropagateChainedRegion(dot.x, dot.y, region);
     }

@@ -53,7 +53,7 @@ BlockLayout division;
 std::array<Cell, MAX_CELLS> cellOrder;
 std::array<Cell, MAX_CELLS> members;
 std::array<Cell, 4 * MAX_CELLS> frontier;
-std::array<GridPos, MAX_CELLS> blockCentre;
+std::array<LatticePos, MAX_CELLS> blockCentre;
 
 struct DotPos {
     int x;

@@ -41,7 +41,7 @@ int32_t VisitedBy(int x, int y)
     return pieceMarkPass[piece] == passNumber ? pieceMarkFlood[piece] : 0;
 }
 
-void AddCandidateOfDot(int x, int y, GridPos dot)
+void AddCandidateOfDot(int x, int y, LatticePos dot)
 {
     const int mx = 2 * dot.x - x;
     const int my = 2 * dot.y - y;
@@ -49,7 +49,7 @@ void AddCandidateOfDot(int x, int y, GridPos dot)
         return;
     const int stored = std::min(candidateCount, FLOOD_LIST_CAPACITY);
     for (int i = 0; i < stored; ++i)
-        if (candidateList[i] == GridPos{x, y})
+        if (candidateList[i] == LatticePos{x, y})
             return;
     if (candidateCount < FLOOD_LIST_CAPACITY)
         candidateList[candidateCount] = {x, y};
@@ -63,7 +63,7 @@ int32_t DotScore(int x, int y) { return board.lattice[x][y].dot > 0 ? DOT_SCORE 
 // gathering the unowned cells the piece could grow into.
 struct RegionFloodRule {
     int region;
-    std::optional<GridPos> openDot;
+    std::optional<LatticePos> openDot;
 
     void Visit(int x, int y)
     {
@@ -111,7 +111,7 @@ bool PieceHoldsItsDot(int region, int piece)
 {
     if (!solveIndexInStep || region < 1 || region > regionDots.count || regionClaimPass[region] == passNumber)
         return false;
-    const GridPos seed = regionDots.seedCell[region];
+    const LatticePos seed = regionDots.seedCell[region];
     return PieceOf(seed.x, seed.y) == piece && PieceSize(piece) <= MAX_SAVED_BRANCHES + 1;
 }
 
@@ -173,11 +173,11 @@ void ScanEveryCell()
 // starts earlier; the scan would have marked it visited then.
 void MarkPassedDotPiece(int region, int claimAt)
 {
-    const GridPos seed = regionDots.seedCell[region];
+    const LatticePos seed = regionDots.seedCell[region];
     const int piece = PieceOf(seed.x, seed.y);
     for (int index = FirstRegionCellIndex(region); index != -1 && index < claimAt;
          index = NextRegionCellIndex(index)) {
-        const GridPos cell = CellOfIndex(index);
+        const LatticePos cell = CellOfIndex(index);
         if (board.lattice[cell.x][cell.y].dot == 0 && PieceOf(cell.x, cell.y) == piece) {
             pieceMarkPass[piece] = passNumber;
             pieceMarkFlood[piece] = ++regionFloodNumber;
@@ -223,7 +223,7 @@ void ScanWherePassCanAct()
             if (NextRegionCellIndex(cursorAt[i]) == next)
                 cursorAt[i] = next;
         last = next;
-        const GridPos cell = CellOfIndex(next);
+        const LatticePos cell = CellOfIndex(next);
         if (!StartsAFlood(cell.x, cell.y))
             continue;
         const FloodOutcome outcome = FloodAndDeduce(cell.x, cell.y);
@@ -255,7 +255,7 @@ void FloodRegion(int x, int y, int region)
 
 void AddCandidate(int x, int y, int region)
 {
-    if (const std::optional<GridPos> dot = FindRegionDot(region, true))
+    if (const std::optional<LatticePos> dot = FindRegionDot(region, true))
         AddCandidateOfDot(x, y, *dot);
 }
 

@@ -5,13 +5,13 @@ namespace {
 
 // The frame search that the table stands in for: the first node in scan
 // order that carries the region's id and a dot.
-std::optional<GridPos> SearchRegionDot(int region, bool openOnly)
+std::optional<LatticePos> SearchRegionDot(int region, bool openOnly)
 {
     for (int x = 2; x <= 2 * board.boardWidth; ++x) {
         for (int y = 2; y <= 2 * board.boardHeight; ++y) {
             const LatticeNode& node = board.lattice[x][y];
             if (node.owner == region && (openOnly ? IsOpenDot(node.dot) : node.dot > 0))
-                return GridPos{x, y};
+                return LatticePos{x, y};
         }
     }
     return std::nullopt;
@@ -112,7 +112,7 @@ void ClaimCell(int x, int y, int value, int region)
 void ClaimMirrored(int x, int y, int value, int region)
 {
     ClaimCell(x, y, value, region);
-    const std::optional<GridPos> dot = FindRegionDot(region, false);
+    const std::optional<LatticePos> dot = FindRegionDot(region, false);
     if (!dot)
         return;  // every region id comes from a dot; kept for hand-made lattices
     const int mx = 2 * dot->x - x;
@@ -125,13 +125,13 @@ void ClaimMirrored(int x, int y, int value, int region)
     changedFlag = 1;
 }
 
-std::optional<GridPos> FindRegionDot(int region, bool openOnly)
+std::optional<LatticePos> FindRegionDot(int region, bool openOnly)
 {
     if (!regionDots.valid)
         return SearchRegionDot(region, openOnly);
     if (region < 1 || region > regionDots.count)
         return std::nullopt;
-    const GridPos pos = regionDots.dot[region];
+    const LatticePos pos = regionDots.dot[region];
     const LatticeNode& node = board.lattice[pos.x][pos.y];
     // A lattice changed by hand since the seeding no longer matches the
     // table; the search still answers for it.

@@ -36,7 +36,7 @@ Pieces pieces;
 Pieces savedPieces;
 
 bool delayingJoins = false;
-std::array<GridPos, PIECE_CELLS> delayedJoins;
+std::array<LatticePos, PIECE_CELLS> delayedJoins;
 int delayedJoinCount = 0;
 
 // One bit per region id, so that the changed ones are found word by word.
@@ -52,7 +52,7 @@ bool chainsValid = false;
 std::array<int32_t, MAX_REGIONS + 1> chainHead;
 std::array<int32_t, PIECE_CELLS> chainNext;
 
-GridPos CellAt(int index)
+LatticePos CellAt(int index)
 {
     static_assert(CHAIN_END < 0);
     return CellOfIndex(index);
@@ -120,7 +120,7 @@ void StartPiece(int x, int y)
     pieces.first[index] = index;
     pieces.dotlessAt[index] = -1;
     const int owner = board.lattice[x][y].owner;
-    const bool seeded = owner >= 1 && owner <= regionDots.count && regionDots.seedCell[owner] == GridPos{x, y};
+    const bool seeded = owner >= 1 && owner <= regionDots.count && regionDots.seedCell[owner] == LatticePos{x, y};
     if (!seeded) {
         pieces.dotlessAt[index] = pieces.dotlessCount;
         pieces.dotless[pieces.dotlessCount++] = index;
@@ -206,14 +206,14 @@ void EndPieceJoinDelay()
     delayedJoinCount = 0;
 }
 
-GridPos FirstRegionCell(int region)
+LatticePos FirstRegionCell(int region)
 {
     if (!chainsValid)
         BuildChains();
     return CellAt(chainHead[region]);
 }
 
-GridPos NextRegionCell(GridPos cell) { return CellAt(chainNext[CellIndex(cell.x, cell.y)]); }
+LatticePos NextRegionCell(LatticePos cell) { return CellAt(chainNext[CellIndex(cell.x, cell.y)]); }
 
 int PieceOf(int x, int y) { return FindRoot(CellIndex(x, y)); }
 

@@ -31,8 +31,8 @@ struct RegionDotTable {
     // frame instead.
     bool valid = false;
     int count = 0;  // region ids run from 1 to count
-    std::array<GridPos, MAX_REGIONS + 1> dot{};
-    std::array<GridPos, MAX_REGIONS + 1> seedCell{};  // a cell the seeding gave the region
+    std::array<LatticePos, MAX_REGIONS + 1> dot{};
+    std::array<LatticePos, MAX_REGIONS + 1> seedCell{};  // a cell the seeding gave the region
 };
 
 extern RegionDotTable regionDots;
@@ -72,8 +72,8 @@ int DotlessPieceStarts(std::array<int32_t, LATTICE_DIM * LATTICE_DIM / 4>& start
 // first, NextRegionCell the one after; both give a position with x 0 at the
 // end. The chains are rebuilt after a seeding or a restore, and a claim
 // threads its cell in where it belongs.
-GridPos FirstRegionCell(int region);
-GridPos NextRegionCell(GridPos cell);
+LatticePos FirstRegionCell(int region);
+LatticePos NextRegionCell(LatticePos cell);
 
 // The same chains by cell index, which grows in scan order; -1 ends a chain.
 void EnsureRegionChains();
@@ -82,7 +82,7 @@ int NextRegionCellIndex(int index);
 // Inline: the passes turn cells into indices and back in their inner loops.
 inline constexpr int CELL_INDEX_STRIDE = LATTICE_DIM / 2;
 inline int CellIndexOf(int x, int y) { return (x / 2) * CELL_INDEX_STRIDE + y / 2; }
-inline GridPos CellOfIndex(int index)
+inline LatticePos CellOfIndex(int index)
 {
     if (index < 0)
         return {0, 0};

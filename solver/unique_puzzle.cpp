@@ -33,9 +33,10 @@ int GenerateUniquePuzzle(int width, int height, uint64_t seed, Difficulty diffic
 {
     static Division first;
     static Division second;
+    static DivisionSearch search;
     for (uint64_t attempt = 0; attempt < UNIQUE_PUZZLE_ATTEMPTS; ++attempt) {
         const int blocks = GeneratePuzzle(width, height, AttemptSeed(seed, attempt), SizesFor(difficulty, attempt));
-        if (CountDivisions(first, second) != 1)
+        if (search.Count(board, first, second) != 1)
             continue;
         if (difficulty == Difficulty::NONE || GradeUniquePuzzle() == difficulty)
             return blocks;

@@ -193,7 +193,7 @@ void UnownedAreaIndex::AddBorder(int area, const LatticeNode& neighbour)
             if (pool_[i].region == region)
                 return;
     }
-    const std::optional<GridPos> dot = FindRegionDot(region, true);
+    const std::optional<LatticePos> dot = FindRegionDot(region, true);
     if (!dot)
         return;
     const int w = board.boardWidth;
@@ -228,7 +228,7 @@ int UnownedAreaIndex::Label(int x, int y)
     };
     enter(x, y);
     while (stackSize > 0) {
-        const GridPos cell = stack_[--stackSize];
+        const LatticePos cell = stack_[--stackSize];
         ++areaSize_[area];
         for (const FloodStep& step : FLOOD_STEPS) {
             const int nx = cell.x + step.dx;

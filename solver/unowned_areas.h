@@ -121,11 +121,11 @@ private:
     int poolUsed_ = 0;
     std::array<int32_t, MAX_REGIONS + 1> regionSeenBy_{};
     int32_t labelNumber_ = 0;
-    std::array<GridPos, MAX_CELLS> stack_{};
+    std::array<LatticePos, MAX_CELLS> stack_{};
     // The cells of each area as labelled, so that a change can put them all
     // back in the set.
     std::array<int32_t, MAX_CELLS> cellsStart_{};
-    std::array<GridPos, POOL_SIZE> cellPool_{};
+    std::array<LatticePos, POOL_SIZE> cellPool_{};
     int cellPoolUsed_ = 0;
     // One bit per cell index (see CellIndexOf), so that index order is scan
     // order.
@@ -160,7 +160,7 @@ private:
         std::array<int32_t, MAX_CELLS> areaLabel{};
         std::array<int32_t, MAX_CELLS> cellsStart{};
         std::array<Border, POOL_SIZE> pool{};
-        std::array<GridPos, POOL_SIZE> cellPool{};
+        std::array<LatticePos, POOL_SIZE> cellPool{};
         VisitGrid areaOf{};
         VisitGrid labelEpoch{};
         std::array<uint64_t, CHECK_WORDS> toCheck{};

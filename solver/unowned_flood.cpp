@@ -41,7 +41,7 @@ void FloodUnowned(int x, int y, VisitGrid& visited, ReacherList& list)
 
 void AddReacher(int startX, int startY, int colour, int region, ReacherList& list)
 {
-    const std::optional<GridPos> dot = FindRegionDot(region, true);
+    const std::optional<LatticePos> dot = FindRegionDot(region, true);
     if (!dot)
         return;
     const int mx = 2 * dot->x - startX;
@@ -64,7 +64,7 @@ void UnownedReachPass()
     // Cells left out of the walk still have two owners or more, so the walk
     // acts on the same cells in the same order as one over the whole board.
     for (int index = reachAreas.NextCellToCheck(0); index >= 0; index = reachAreas.NextCellToCheck(index + 1)) {
-        const GridPos cell = CellOfIndex(index);
+        const LatticePos cell = CellOfIndex(index);
         if (!IsInsideFrame(cell.x, cell.y) || board.lattice[cell.x][cell.y].state != NODE_EMPTY) {
             reachAreas.CellChecked(index);
             continue;

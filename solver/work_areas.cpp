@@ -8,7 +8,7 @@ VisitGrid regionVisited;
 int32_t regionFloodNumber = 0;
 bool floodMetEarlierFlood = false;
 int32_t floodScore = 0;
-std::array<GridPos, FLOOD_LIST_CAPACITY> candidateList;
+std::array<LatticePos, FLOOD_LIST_CAPACITY> candidateList;
 int32_t candidateCount = 0;
 VisitGrid unownedVisited;
 ReacherList reacherList;

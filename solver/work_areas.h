@@ -9,12 +9,6 @@
 
 #include "board/board_state.h"
 
-struct GridPos {
-    int x = 0;
-    int y = 0;
-    friend bool operator==(const GridPos&, const GridPos&) = default;
-};
-
 using VisitGrid = std::array<std::array<int32_t, LATTICE_DIM>, LATTICE_DIM>;
 
 // Lists hold 100 entries. A flood on a large board can find more; the count
@@ -65,7 +59,7 @@ extern int32_t regionFloodNumber;  // number of the latest region flood
 extern bool floodMetEarlierFlood;
 
 extern int32_t floodScore;
-extern std::array<GridPos, FLOOD_LIST_CAPACITY> candidateList;
+extern std::array<LatticePos, FLOOD_LIST_CAPACITY> candidateList;
 extern int32_t candidateCount;
 
 extern VisitGrid unownedVisited;

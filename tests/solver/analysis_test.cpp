@@ -45,7 +45,7 @@ void ExpectAgreesWithEnumeration(int64_t quickSearchNodes)
     const std::vector<Division> all = brute_force::AllDivisions();
     Division first;
     Division second;
-    const int count = CountDivisions(first, second, quickSearchNodes);
+    const int count = DivisionSearch().Count(board, first, second, {}, quickSearchNodes);
     const std::string puzzle = BoardPicture();
     ASSERT_EQ(count, std::min<int>(static_cast<int>(all.size()), MANY_DIVISIONS)) << puzzle;
     const int w = board.boardWidth;
@@ -93,7 +93,7 @@ TEST_P(SmallBoards, CountAsEnumerationDoes)
     ExpectAgreesWithEnumeration();
     Division first;
     Division second;
-    EXPECT_EQ(CountDivisions(first, second), b.divisions);
+    EXPECT_EQ(DivisionSearch().Count(board, first, second), b.divisions);
 }
 
 INSTANTIATE_TEST_SUITE_P(Analysis, SmallBoards,
@@ -130,7 +130,7 @@ TEST(AnalysisOnRandomBoards, AgreesWithEnumeration)
 {
     std::mt19937 random(20261216);
     const auto randomPosition = [&random](int width, int height) {
-        return GridPos{2 + static_cast<int>(random() % (2 * width - 1)),
+        return LatticePos{2 + static_cast<int>(random() % (2 * width - 1)),
             2 + static_cast<int>(random() % (2 * height - 1))};
     };
     int counts[MANY_DIVISIONS + 1] = {};
@@ -142,12 +142,12 @@ TEST(AnalysisOnRandomBoards, AgreesWithEnumeration)
             StartBoard(width, height);
             const int dots = 1 + static_cast<int>(random() % 4);
             for (int i = 0; i < dots; ++i) {
-                const GridPos at = randomPosition(width, height);
+                const LatticePos at = randomPosition(width, height);
                 board.lattice[at.x][at.y].dot = 1 + static_cast<int>(random() % 2);
             }
         } else {
             GeneratePuzzle(width, height, random(), kind == 1 ? BlockSizes::LARGE : BlockSizes::MIXED);
-            const GridPos at = randomPosition(width, height);
+            const LatticePos at = randomPosition(width, height);
             if (kind == 2)
                 board.lattice[at.x][at.y].dot = DOT_NONE;
             if (kind == 3)
@@ -156,7 +156,7 @@ TEST(AnalysisOnRandomBoards, AgreesWithEnumeration)
         ASSERT_NO_FATAL_FAILURE(ExpectAgreesWithEnumeration());
         Division first;
         Division second;
-        ++counts[CountDivisions(first, second)];
+        ++counts[DivisionSearch().Count(board, first, second)];
     }
     // The draw covers every verdict.
     EXPECT_GT(counts[0], 0);

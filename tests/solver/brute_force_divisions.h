@@ -16,7 +16,7 @@ namespace brute_force {
 struct Board {
     int width = 0;
     int height = 0;
-    std::vector<GridPos> dots;            // in scan order
+    std::vector<LatticePos> dots;            // in scan order
     std::vector<int> owner;               // dot index per cell, -1 unassigned
     std::vector<Division> divisions;
 };
@@ -24,7 +24,7 @@ struct Board {
 inline int Cell(const Board& b, int column, int row) { return column * b.height + row; }
 
 // The cell of the mirror of (column, row) through the dot, or -1 off the board.
-inline int Mirror(const Board& b, int column, int row, const GridPos& dot)
+inline int Mirror(const Board& b, int column, int row, const LatticePos& dot)
 {
     const int mc = dot.x - 2 - column;
     const int mr = dot.y - 2 - row;
@@ -36,7 +36,7 @@ inline int Mirror(const Board& b, int column, int row, const GridPos& dot)
 inline bool SeedsHeld(const Board& b)
 {
     for (size_t k = 0; k < b.dots.size(); ++k) {
-        const GridPos d = b.dots[k];
+        const LatticePos d = b.dots[k];
         for (int x = d.x - d.x % 2; x <= d.x + d.x % 2; x += 2)
             for (int y = d.y - d.y % 2; y <= d.y + d.y % 2; y += 2)
                 if (b.owner[Cell(b, (x - 2) / 2, (y - 2) / 2)] != static_cast<int>(k))

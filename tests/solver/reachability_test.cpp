@@ -14,7 +14,7 @@ namespace {
 std::map<int, char> LayMap(const std::vector<std::string>& rows)
 {
     StartBoard(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
-    GridPos blockerDot{0, 0};
+    LatticePos blockerDot{0, 0};
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         for (int c = 0; c < static_cast<int>(rows[r].size()); ++c) {
             const char ch = rows[r][c];
@@ -41,7 +41,7 @@ std::map<int, char> LayMap(const std::vector<std::string>& rows)
     return letters;
 }
 
-GridPos FindStart(const std::vector<std::string>& rows)
+LatticePos FindStart(const std::vector<std::string>& rows)
 {
     for (int r = 0; r < static_cast<int>(rows.size()); ++r)
         if (const auto c = rows[r].find('S'); c != std::string::npos)
@@ -62,7 +62,7 @@ TEST_P(UnownedFloodOrder, ListsRegionsInTheOrderTheWalkMeetsThem)
 {
     const WalkCase& c = GetParam();
     const std::map<int, char> letters = LayMap(c.rows);
-    const GridPos start = FindStart(c.rows);
+    const LatticePos start = FindStart(c.rows);
     ClearInnerGrid(trialVisited);
     FloodUnowned(start.x, start.y, trialVisited, trialReacherList);
     std::string found;
@@ -178,7 +178,7 @@ TEST_P(RegionFloodScore, ScoresDotsAndDistinctCandidates)
             if (c.rows[r][col] != '.' && board.lattice[CellX(col)][CellY(r)].owner == 0)
                 OwnCell(CellX(col), CellY(r), 1);
     ClearInnerGrid(regionVisited);
-    const GridPos start = FindStart(c.rows);
+    const LatticePos start = FindStart(c.rows);
     FloodRegion(start.x, start.y, 1);
     EXPECT_EQ(floodScore, c.score);
 }

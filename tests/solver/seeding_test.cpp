@@ -139,9 +139,9 @@ TEST(FindRegionDot, SkipsAClosedDotOnlyWhenAskedForAnOpenOne)
     StartBoard(6, 6);
     PlaceDots({{5, 8, DOT_WHITE}});
     SeedRegions();
-    EXPECT_EQ(FindRegionDot(1, true), (GridPos{5, 8}));
+    EXPECT_EQ(FindRegionDot(1, true), (LatticePos{5, 8}));
     board.lattice[5][8].dot += DOT_CLOSED;
-    EXPECT_EQ(FindRegionDot(1, false), (GridPos{5, 8}));
+    EXPECT_EQ(FindRegionDot(1, false), (LatticePos{5, 8}));
     EXPECT_FALSE(FindRegionDot(1, true));
     EXPECT_FALSE(FindRegionDot(2, false));
 }
