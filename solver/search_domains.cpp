@@ -92,9 +92,18 @@ bool SearchDomains::FillDomains()
         cellsAllowing[k] = allowing;
         total += static_cast<size_t>(allowing);
     }
+    // Every removal is made once on a path of the search, and every cell
+    // is settled behind a marker at most once.
+    const size_t capacity = total + static_cast<size_t>(gridSize);
     trail.clear();
-    trail.reserve(total);
-    earlierPending.assign(total, NO_ENTRY);
+    trail.reserve(capacity);
+    earlierPending.assign(capacity, NO_ENTRY);
+    // Read only where a removal wrote it: no need to clear.
+    const size_t pairs = static_cast<size_t>(gridSize) * static_cast<size_t>(dotCount);
+    if (removedAt.size() < pairs)
+        removedAt.resize(pairs);
+    level = 0;
+    emptiedCell = NO_CELL;
     std::fill_n(newestPending.begin(), dotCount, NO_ENTRY);
     std::fill_n(reachChecked.begin(), dotCount, false);
     std::fill_n(newlySettled.begin(), dotCount, false);
@@ -107,14 +116,22 @@ bool SearchDomains::FillDomains()
         const int cell = boardCells[i];
         if (domainSize[cell] == 0)
             return false;
-        if (domainSize[cell] == 1)
+        if (domainSize[cell] == 1) {
             settledStack[settledCount++] = cell;
+            settledAt[cell] = NO_ENTRY;  // from the start: no place on the trail
+            settledDot[cell] = OnlyDot(cell);
+        }
     }
     for (int k = 0; k < dotCount; ++k) {
         isDirty[k] = true;
         dirtyStack[dirtyCount++] = k;
     }
     return true;
+}
+
+void SearchDomains::KeepRootDomains()
+{
+    std::copy_n(domain.begin(), gridSize * words, rootDomain.begin());
 }
 
 } // namespace division_search

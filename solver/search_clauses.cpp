@@ -1,0 +1,108 @@
+#include "solver/search_clauses.h"
+
+#include <utility>
+
+namespace division_search {
+
+namespace {
+
+// Makes the literal true, for the reason given.
+bool Assert(SearchDomains& domains, int32_t literal, int32_t reason)
+{
+    const int cell = LiteralCell(literal);
+    const int dot = LiteralDot(literal);
+    return LiteralTakes(literal) ? domains.Settle(cell, dot, reason) : domains.Remove(cell, dot, reason);
+}
+
+} // namespace
+
+void SearchClauses::Reset(int gridSize)
+{
+    reasons.clear();
+    clauses.clear();
+    learntCount = 0;
+    head = 0;
+    if (watches.size() < static_cast<size_t>(gridSize))
+        watches.resize(static_cast<size_t>(gridSize));
+    for (std::vector<Watcher>& list : watches)
+        list.clear();
+}
+
+int32_t SearchClauses::Learn(const std::vector<int32_t>& literals)
+{
+    const int32_t offset = static_cast<int32_t>(clauses.size());
+    clauses.push_back(static_cast<int32_t>(literals.size()));
+    clauses.insert(clauses.end(), literals.begin(), literals.end());
+    for (size_t i = 0; i < 2 && i < literals.size(); ++i)
+        watches[LiteralCell(literals[i])].push_back({offset, literals[i]});
+    ++learntCount;
+    return REASON_CLAUSE + offset;
+}
+
+bool SearchClauses::Propagate(SearchDomains& domains, int32_t& conflict)
+{
+    while (head < domains.trail.size()) {
+        const TrailEntry entry = domains.trail[head++];
+        if (entry.IsMarker() || watches[entry.Cell()].empty())
+            continue;
+        const int cell = entry.Cell();
+        if (!LiteralFell(domains, Literal(cell, entry.Dot(), true), conflict))
+            return false;
+        if (entry.Settles() && !LiteralFell(domains, Literal(cell, domains.settledDot[cell], false), conflict))
+            return false;
+    }
+    return true;
+}
+
+// Looks at the clauses that watch a literal that has just become false:
+// each watches another literal that is not false, or is satisfied, or has
+// one open literal left, which is made true, or has none, a dead end.
+bool SearchClauses::LiteralFell(SearchDomains& domains, int32_t fallen, int32_t& conflict)
+{
+    std::vector<Watcher>& list = watches[LiteralCell(fallen)];
+    size_t kept = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const Watcher watcher = list[i];
+        if (watcher.literal != fallen) {
+            list[kept++] = watcher;
+            continue;
+        }
+        int32_t* literals = clauses.data() + watcher.clause + 1;
+        const int size = clauses[watcher.clause];
+        if (literals[0] == fallen)
+            std::swap(literals[0], literals[1]);
+        if (ValueOf(domains, literals[0]) == Truth::TRUE) {
+            list[kept++] = watcher;
+            continue;
+        }
+        bool moved = false;
+        for (int k = 2; k < size; ++k) {
+            if (ValueOf(domains, literals[k]) != Truth::FALSE) {
+                std::swap(literals[1], literals[k]);
+                // May grow `list` itself; the new watcher is not for `fallen`.
+                watches[LiteralCell(literals[1])].push_back({watcher.clause, literals[1]});
+                moved = true;
+                break;
+            }
+        }
+        if (moved)
+            continue;
+        list[kept++] = watcher;
+        // A dead end is either this clause, all false, or a domain that the
+        // last literal's deduction empties (conflict NO_ENTRY).
+        if (ValueOf(domains, literals[0]) == Truth::FALSE)
+            conflict = REASON_CLAUSE + watcher.clause;
+        else if (!Assert(domains, literals[0], REASON_CLAUSE + watcher.clause))
+            conflict = NO_ENTRY;
+        else
+            continue;
+        for (++i; i < list.size(); ++i)
+            list[kept++] = list[i];
+        list.resize(kept);
+        return false;
+    }
+    list.resize(kept);
+    return true;
+}
+
+} // namespace division_search

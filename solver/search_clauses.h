@@ -1,0 +1,100 @@
+// What the division search knows beyond the domains: the reasons of its
+// deductions, and the clauses it has learnt from dead ends.
+//
+// A literal says that a cell takes a dot, or that it does not. A clause is a
+// list of literals of which at least one holds in every division still
+// sought. The reason of a deduction is a list of literals too, all false
+// when it was made: "one of these would have to hold otherwise".
+//
+// Reasons live on a stack that is cut back together with the trail. Learnt
+// clauses stay until the count ends; each watches two of its literals, and
+// once all but one are false the last one is made true (unit propagation).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "solver/search_domains.h"
+
+namespace division_search {
+
+inline int32_t Literal(int cell, int dot, bool takes)
+{
+    return cell << 13 | dot << 1 | (takes ? 0 : 1);
+}
+inline int LiteralCell(int32_t literal) { return literal >> 13; }
+inline int LiteralDot(int32_t literal) { return literal >> 1 & 0xfff; }
+inline bool LiteralTakes(int32_t literal) { return (literal & 1) == 0; }
+inline int32_t Negation(int32_t literal) { return literal ^ 1; }
+
+enum class Truth { FALSE, TRUE, OPEN };
+
+inline Truth ValueOf(const SearchDomains& domains, int32_t literal)
+{
+    const int cell = LiteralCell(literal);
+    const int dot = LiteralDot(literal);
+    if (!domains.Has(cell, dot))
+        return LiteralTakes(literal) ? Truth::FALSE : Truth::TRUE;
+    if (domains.domainSize[cell] == 1)
+        return LiteralTakes(literal) ? Truth::TRUE : Truth::FALSE;
+    return Truth::OPEN;
+}
+
+// Reasons at or above this are learnt clauses, below it reason lists.
+inline constexpr int32_t REASON_CLAUSE = 1 << 30;
+
+class SearchClauses {
+public:
+    // Forgets every reason and clause, for a board of `gridSize` cells.
+    void Reset(int gridSize);
+
+    // Writes a reason list: Begin, Add each literal, End gives the reason.
+    void BeginReason() { reasonStart = reasons.size(), reasons.push_back(0); }
+    void AddToReason(int32_t literal) { reasons.push_back(literal); }
+    int32_t EndReason()
+    {
+        reasons[reasonStart] = static_cast<int32_t>(reasons.size() - reasonStart - 1);
+        return static_cast<int32_t>(reasonStart);
+    }
+    // Ends a reason that is not a list of literals but a note that starts
+    // with `tag`, below 0 (see search_explanations.h).
+    int32_t EndReasonAs(int32_t tag)
+    {
+        reasons[reasonStart] = tag;
+        return static_cast<int32_t>(reasonStart);
+    }
+    size_t ReasonMark() const { return reasons.size(); }
+    void UndoReasonsTo(size_t mark) { reasons.resize(mark); }
+
+    // The literals of a reason list or a clause: a count, then the literals.
+    const int32_t* Literals(int32_t reason) const
+    {
+        return reason >= REASON_CLAUSE ? clauses.data() + (reason - REASON_CLAUSE) : reasons.data() + reason;
+    }
+
+    // Keeps a learnt clause whose first literal is open and whose second is
+    // false at the highest level of the rest; returns it as a reason.
+    int32_t Learn(const std::vector<int32_t>& literals);
+    int learntCount = 0;
+
+    // Makes every literal true that a clause leaves as its last chance,
+    // looking at the trail from where it last stopped. False on a clause
+    // with every literal false, which goes to `conflict`.
+    bool Propagate(SearchDomains& domains, int32_t& conflict);
+    // Where Propagate goes on; the search sets it back when it backs up.
+    size_t head = 0;
+
+private:
+    struct Watcher {
+        int32_t clause;   // offset in `clauses`
+        int32_t literal;  // the watched literal
+    };
+    std::vector<int32_t> reasons;
+    size_t reasonStart = 0;
+    std::vector<int32_t> clauses;
+    std::vector<std::vector<Watcher>> watches;  // by the watched literal's cell
+
+    bool LiteralFell(SearchDomains& domains, int32_t literal, int32_t& conflict);
+};
+
+} // namespace division_search

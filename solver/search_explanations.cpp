@@ -1,0 +1,63 @@
+#include "solver/search_explanations.h"
+
+namespace division_search {
+
+const std::vector<int32_t>& ReachExplanations::Explain(const SearchDomains& domains, const int32_t* reason)
+{
+    const int dot = reason[1];
+    const int32_t when = reason[2];
+    // The dot's domain when the deduction was made.
+    const auto hadThen = [&](int cell) {
+        return domains.HadAtRoot(cell, dot)
+            && (domains.Has(cell, dot) || domains.removedAt[static_cast<size_t>(cell) * domains.dotCount + dot] >= when);
+    };
+    const auto lostThen = [&](int cell) { return domains.HadAtRoot(cell, dot) && !hadThen(cell); };
+    ++round;
+    part.clear();
+    literals.clear();
+    int cutCell = NO_CELL;
+    if (reason[0] == REASON_CUT_OFF) {
+        part.assign(reason + 4, reason + 4 + reason[3]);
+    } else {
+        // The part beyond the cut cell that holds the settled cell.
+        const int settled = reason[3];
+        cutCell = reason[4];
+        literals.push_back(Literal(settled, dot, false));
+        mark[settled] = round;
+        part.push_back(settled);
+        for (size_t i = 0; i < part.size(); ++i) {
+            for (const int step : domains.steps) {
+                const int next = part[i] + step;
+                if (next != cutCell && mark[next] != round && hadThen(next)) {
+                    mark[next] = round;
+                    part.push_back(next);
+                }
+            }
+        }
+    }
+    for (const int cell : part)
+        mark[cell] = round;
+    const auto otherSide = [&](int cell) { return mark[cell] != round && cell != cutCell && hadThen(cell); };
+    if (separators.Find(domains.steps, part.data(), static_cast<int>(part.size()), lostThen, otherSide, MAX_SEPARATOR,
+            separator)) {
+        for (const int cell : separator)
+            literals.push_back(Literal(cell, dot, true));
+        return literals;
+    }
+    // Every cell around the part that had lost the dot, each once.
+    ++round;
+    for (const int cell : part)
+        mark[cell] = round;
+    for (const int cell : part) {
+        for (const int step : domains.steps) {
+            const int next = cell + step;
+            if (mark[next] != round && lostThen(next)) {
+                mark[next] = round;
+                literals.push_back(Literal(next, dot, true));
+            }
+        }
+    }
+    return literals;
+}
+
+} // namespace division_search

@@ -1,0 +1,48 @@
+// The reasons of reach deductions, worked out only when the tracing of a
+// dead end needs them: most deductions never take part in one.
+//
+// A dot cannot take a cell cut off from its seed unless some cell between
+// them that has lost the dot takes it after all; and a cut cell is needed
+// by a settled cell beyond it unless some cell around that part that has
+// lost the dot takes it after all. Any set of such cells that separates the
+// two sides is a true reason; the fewest is the best one to learn from, as
+// it holds in the most other states. The deduction notes only what it saw
+// and when; the board as it was then is read from the trail (a removal
+// made later did not count then).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "solver/search_clauses.h"
+#include "solver/search_domains.h"
+#include "solver/search_separators.h"
+
+namespace division_search {
+
+// Reason lists that start with one of these instead of a count:
+//   REASON_CUT_OFF, dot, when, count, cells...: the cells were cut off from
+//       the dot's seed when the trail was `when` long;
+//   REASON_NEEDED, dot, when, settled, cut cell: the cut cell stood between
+//       the seed and the settled cell of the dot.
+inline constexpr int32_t REASON_CUT_OFF = -1;
+inline constexpr int32_t REASON_NEEDED = -2;
+
+class ReachExplanations {
+public:
+    // The literals of such a reason, all false when it was noted.
+    const std::vector<int32_t>& Explain(const SearchDomains& domains, const int32_t* reason);
+
+private:
+    // Separators of more cells than this are not looked for; every cell
+    // around the part serves instead.
+    static constexpr int MAX_SEPARATOR = 16;
+    SeparatorSearch separators;
+    std::vector<int> separator;
+    std::vector<int> part;
+    std::vector<int32_t> literals;
+    std::array<int, MAX_GRID> mark{};
+    int round = 0;
+};
+
+} // namespace division_search
