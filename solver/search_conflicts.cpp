@@ -84,6 +84,55 @@ void ConflictAnalysis::Expand(const SearchDomains& domains, const SearchClauses&
     });
 }
 
+// "The cell does not take one of these dots" for every dot but the one a
+// cell was settled on at an earlier level reads shorter as "the cell does
+// not take that dot". Such a clause is a consequence of the longer one, and
+// cells are mostly settled when their dots are gone: it holds as often.
+void ConflictAnalysis::FoldIntoSettlements(const SearchDomains& domains, std::vector<int32_t>& learnt)
+{
+    ++cellRound;
+    for (size_t i = 1; i < learnt.size(); ++i) {
+        const int cell = LiteralCell(learnt[i]);
+        if (cellMark[cell] != cellRound) {
+            cellMark[cell] = cellRound;
+            cellTakes[cell] = 0;
+            cellLatest[cell] = 0;
+        }
+        if (LiteralTakes(learnt[i])) {
+            ++cellTakes[cell];
+            cellLatest[cell] = std::max(cellLatest[cell], LevelOf(domains, learnt[i]));
+        }
+    }
+    // A cell to fold gets cellTakes -1 until its settlement is written, then
+    // -2; its other literals go.
+    for (size_t i = 1; i < learnt.size(); ++i) {
+        const int cell = LiteralCell(learnt[i]);
+        if (cellTakes[cell] < 2 || domains.domainSize[cell] != 1)
+            continue;
+        const int level = LevelOf(domains, Literal(cell, domains.OnlyDot(cell), false));
+        if (level >= 0 && level < domains.level && level <= cellLatest[cell])
+            cellTakes[cell] = -1;
+    }
+    size_t kept = 1;
+    for (size_t i = 1; i < learnt.size(); ++i) {
+        const int32_t literal = learnt[i];
+        const int cell = LiteralCell(literal);
+        if (cellTakes[cell] == -1) {
+            cellTakes[cell] = -2;
+            learnt[kept++] = Literal(cell, domains.OnlyDot(cell), false);
+        } else if (cellTakes[cell] != -2) {
+            learnt[kept++] = literal;
+        }
+    }
+    learnt.resize(kept);
+}
+
+int ConflictAnalysis::LevelOf(const SearchDomains& domains, int32_t literal)
+{
+    const int64_t fact = FactOf(domains, literal);
+    return fact < 0 ? -1 : domains.trail[static_cast<size_t>(fact >> 1)].level;
+}
+
 int ConflictAnalysis::Analyse(const SearchDomains& domains, const SearchClauses& clauses, int32_t conflict,
     std::vector<int32_t>& learnt)
 {
@@ -120,6 +169,7 @@ int ConflictAnalysis::Analyse(const SearchDomains& domains, const SearchClauses&
         Expand(domains, clauses, fact, learnt);
     }
     learnt[0] = LiteralOf(domains, fact);
+    FoldIntoSettlements(domains, learnt);
     // The second literal from the highest level of the rest.
     int back = 0;
     for (size_t i = 1; i < learnt.size(); ++i) {

@@ -13,6 +13,7 @@
 // the reason for taking that dot away.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -41,9 +42,17 @@ public:
 
 private:
     std::vector<uint32_t> seen;  // by fact
+    // For each cell in the clause: how many of its dots are gone in it, and
+    // the latest level of those.
+    std::array<int, MAX_GRID> cellMark{};
+    std::array<int, MAX_GRID> cellTakes;
+    std::array<int, MAX_GRID> cellLatest;
+    int cellRound = 0;
     uint32_t stamp = 0;
     int pathCount = 0;
 
+    static int LevelOf(const SearchDomains& domains, int32_t literal);
+    void FoldIntoSettlements(const SearchDomains& domains, std::vector<int32_t>& learnt);
     void Add(const SearchDomains& domains, int64_t fact, std::vector<int32_t>& learnt);
     void AddLiterals(const SearchDomains& domains, const int32_t* list, int cell, int dot,
         std::vector<int32_t>& learnt);

@@ -52,14 +52,32 @@ bool SearchDomains::ListDots(const BoardState& board)
     return dotCount > 0;
 }
 
+// A board cell whose mirror through the dot is one too, and neither of
+// them another dot's seed cell.
+bool SearchDomains::MayEverTake(int cell, int dot) const
+{
+    if (!onBoard[cell])
+        return false;
+    const int column = dots[dot].mirrorColumn - ColumnOf(cell);
+    const int row = dots[dot].mirrorRow - RowOf(cell);
+    if (column < 0 || column >= width || row < 0 || row >= height)
+        return false;
+    const int mirror = MirrorCell(cell, dot);
+    return (seedOwner[cell] == NO_DOT || seedOwner[cell] == dot) && (seedOwner[mirror] == NO_DOT || seedOwner[mirror] == dot);
+}
+
 void SearchDomains::ListCells()
 {
     stride = height + 2;
     gridSize = (width + 2) * stride;
     cellCount = 0;
-    for (int column = 0; column < width; ++column)
-        for (int row = 0; row < height; ++row)
-            boardCells[cellCount++] = Cell(column, row);
+    std::fill_n(onBoard.begin(), gridSize, false);
+    for (int column = 0; column < width; ++column) {
+        for (int row = 0; row < height; ++row) {
+            boardCells[cellCount] = Cell(column, row);
+            onBoard[boardCells[cellCount++]] = true;
+        }
+    }
     // Up, left, down, right: the order the walks take.
     steps = {-1, -stride, 1, stride};
 }
@@ -74,23 +92,29 @@ bool SearchDomains::FillDomains()
         // Locals in the loop: the compiler cannot tell that the stores into
         // the int arrays leave the members as they were.
         const int stride = words;
-        const int mirrorSum = dots[k].mirrorSum;
         uint64_t* allows = domain.data() + (k >> 6);
         const uint64_t mask = uint64_t{1} << (k & 63);
-        int allowing = 0;
-        ForEachCellInReach(dots[k], [&](int cell) {
-            const int mirror = mirrorSum - cell;
-            const bool free = (seedOwner[cell] == NO_DOT || seedOwner[cell] == k)
-                && (seedOwner[mirror] == NO_DOT || seedOwner[mirror] == k);
-            if (free) {
-                allows[cell * stride] |= mask;
-                ++domainSize[cell];
-                ++allowing;
+        if (++fillRound == 0) {
+            fillMark.fill(0);
+            fillRound = 1;
+        }
+        const int round = fillRound;
+        fillQueue.assign(1, dots[k].seeds[0]);
+        fillMark[dots[k].seeds[0]] = round;
+        for (size_t head = 0; head < fillQueue.size(); ++head) {
+            const int cell = fillQueue[head];
+            allows[cell * stride] |= mask;
+            ++domainSize[cell];
+            for (const int step : steps) {
+                const int next = cell + step;
+                if (fillMark[next] != round && MayEverTake(next, k)) {
+                    fillMark[next] = round;
+                    fillQueue.push_back(next);
+                }
             }
-            return true;
-        });
-        cellsAllowing[k] = allowing;
-        total += static_cast<size_t>(allowing);
+        }
+        cellsAllowing[k] = static_cast<int>(fillQueue.size());
+        total += fillQueue.size();
     }
     // Every removal is made once on a path of the search, and every cell
     // is settled behind a marker at most once.
@@ -105,8 +129,8 @@ bool SearchDomains::FillDomains()
     level = 0;
     emptiedCell = NO_CELL;
     std::fill_n(newestPending.begin(), dotCount, NO_ENTRY);
-    std::fill_n(reachChecked.begin(), dotCount, false);
-    std::fill_n(newlySettled.begin(), dotCount, false);
+    // The first check of every dot looks for its cut cells.
+    std::fill_n(newlySettled.begin(), dotCount, true);
     std::fill_n(failWeight.begin(), dotCount, 1);
     settledCount = 0;
     dirtyCount = 0;

@@ -83,11 +83,12 @@ struct SearchDot {
 
 class SearchDomains {
 public:
-    // Reads the board's size and dots and gives every dot the cells whose
-    // mirror lies on the board, except other dots' seed cells and cells
-    // whose mirror is one. False when that leaves no division: no dot, two
-    // dots on one seed cell, or a cell no dot allows. Every dot is then
-    // noted for a reach check and every single-dot cell as settled.
+    // Reads the board's size and dots and gives every dot the cells it can
+    // reach from its seed through cells whose mirror lies on the board and
+    // that are not, and whose mirror is not, another dot's seed cell. False
+    // when that leaves no division: no dot, two dots on one seed cell, or a
+    // cell no dot allows. Every dot is then noted for a reach check and
+    // every single-dot cell as settled.
     bool Load(const BoardState& board);
 
     // Keeps the domains as they are now, at level 0, as the ones that facts
@@ -132,9 +133,6 @@ public:
     std::array<int, MAX_DOTS> newestPending;
     // Whether a cell came down to the dot alone since the dot's last check.
     std::array<bool, MAX_DOTS> newlySettled;
-    // Whether the dot's reach has been checked since the domains were
-    // filled: before that its domain need not be in one piece.
-    std::array<bool, MAX_DOTS> reachChecked;
     // Cells that came down to one dot, whose mirrors are still to settle.
     std::array<int, MAX_GRID> settledStack;
     int settledCount = 0;
@@ -184,27 +182,6 @@ public:
             for (uint64_t bits = rootDomain[cell * words + w]; bits; bits &= bits - 1)
                 visit(w * 64 + std::countr_zero(bits));
         }
-    }
-
-    // Calls visit(cell) for every cell whose mirror through the dot lies on
-    // the board, the only cells the dot can ever allow, until visit returns
-    // false.
-    template <class Visit>
-    bool ForEachCellInReach(const SearchDot& dot, Visit visit) const
-    {
-        const int rows = height;
-        const int columnStep = stride;
-        const int firstColumn = std::max(0, dot.mirrorColumn - (width - 1));
-        const int lastColumn = std::min(width - 1, dot.mirrorColumn);
-        const int firstRow = std::max(0, dot.mirrorRow - (rows - 1));
-        const int lastRow = std::min(rows - 1, dot.mirrorRow);
-        for (int column = firstColumn; column <= lastColumn; ++column) {
-            for (int row = firstRow; row <= lastRow; ++row) {
-                if (!visit((column + 1) * columnStep + row + 1))
-                    return false;
-            }
-        }
-        return true;
     }
 
     void MarkDirty(int dot)
@@ -285,6 +262,12 @@ public:
 
 private:
     std::array<int, MAX_GRID> seedOwner;
+    std::array<bool, MAX_GRID> onBoard;
+    std::array<int, MAX_GRID> fillMark{};
+    int fillRound = 0;
+    std::vector<int> fillQueue;
+
+    bool MayEverTake(int cell, int dot) const;
 
     void ListCells();
     bool ListDots(const BoardState& board);

@@ -19,10 +19,9 @@ void ReachPropagation::NextStamp()
 
 // Rules the dot out for the cells of its domain that the latest walk from
 // its seed did not reach. Those lie beside cells removed since the dot's
-// last check, since its domain was in one piece then; on the first check
-// there is no such list, and the dot's whole reach is scanned. The cells
-// are listed first, and then removed for one reason: the cells between
-// them and the seed's side that have lost the dot.
+// last check, since its domain was in one piece then (it starts in one
+// piece). The cells are listed first, and then removed for one reason: the
+// cells between them and the seed's side that have lost the dot.
 bool ReachPropagation::RemoveUnreached(SearchDomains& domains, SearchClauses& clauses, int dot)
 {
     // Locals rather than members in the loops: the compiler cannot tell
@@ -56,15 +55,10 @@ bool ReachPropagation::RemoveUnreached(SearchDomains& domains, SearchClauses& cl
         }
         return true;
     };
-    if (!domains.reachChecked[dot]) {
-        domains.reachChecked[dot] = true;
-        domains.ForEachCellInReach(domains.dots[dot], listFrom);
-    } else {
-        for (int entry = domains.newestPending[dot]; entry != NO_ENTRY; entry = domains.earlierPending[entry]) {
-            const int removed = domains.trail[entry].Cell();
-            for (const int step : steps)
-                listFrom(removed + step);
-        }
+    for (int entry = domains.newestPending[dot]; entry != NO_ENTRY; entry = domains.earlierPending[entry]) {
+        const int removed = domains.trail[entry].Cell();
+        for (const int step : steps)
+            listFrom(removed + step);
     }
     if (size == 0)
         return true;
@@ -91,7 +85,7 @@ bool ReachPropagation::RemoveUnreached(SearchDomains& domains, SearchClauses& cl
 // dot its check would find nothing.
 bool ReachPropagation::LostOnlyLeaves(const SearchDomains& domains, int dot)
 {
-    if (!domains.reachChecked[dot] || domains.newlySettled[dot])
+    if (domains.newlySettled[dot])
         return false;
     NextStamp();
     const int words = domains.words;
@@ -183,12 +177,10 @@ bool ReachPropagation::CheckReach(SearchDomains& domains, SearchClauses& clauses
         }
     }
     const int reached = time;
-    // A first check also scans every cell the dot could ever reach.
-    stop.Spend(domains.reachChecked[dot] ? reached : reached + domains.cellCount);
+    stop.Spend(reached);
 
     domains.dotBeingChecked = dot;
-    bool consistent = (reached == domains.cellsAllowing[dot] && domains.reachChecked[dot])
-        || RemoveUnreached(domains, clauses, dot);
+    bool consistent = reached == domains.cellsAllowing[dot] || RemoveUnreached(domains, clauses, dot);
     domains.dotBeingChecked = NO_DOT;
     domains.newestPending[dot] = NO_ENTRY;
     // Beyond a cut cell lies the subtree of its child, with a settled cell.
