@@ -53,28 +53,22 @@ private:
     int Search();
 };
 
-// The unsettled cell that took part in the most recent dead ends; among
-// equals, the one with the fewest dots for their failures, the first in
-// scan order; NO_CELL when every cell is settled.
+// The unsettled cell with the most recent dead ends for its number of
+// dots: a cell with few choices narrows the search most, and one that took
+// part in dead ends lately is where the puzzle is tight. The first in scan
+// order among equals; NO_CELL when every cell is settled.
 int Searcher::PickCell() const
 {
     int best = NO_CELL;
-    double bestActivity = 0;
-    int64_t bestSize = 0;
-    int64_t bestWeight = 1;
+    double bestScore = 0;
     for (int i = 0; i < domains.cellCount; ++i) {
         const int cell = domains.boardCells[i];
-        if (domains.domainSize[cell] == 1 || activity[cell] < bestActivity)
+        if (domains.domainSize[cell] == 1)
             continue;
-        int64_t weight = 0;
-        domains.ForEachDotOf(cell, [this, &weight](int dot) { weight += domains.failWeight[dot]; });
-        // size / weight below the best's, without division.
-        if (best == NO_CELL || activity[cell] > bestActivity
-            || domains.domainSize[cell] * bestWeight < bestSize * weight) {
+        const double score = (activity[cell] / activityStep + 1) / domains.domainSize[cell];
+        if (score > bestScore) {
             best = cell;
-            bestActivity = activity[cell];
-            bestSize = domains.domainSize[cell];
-            bestWeight = weight;
+            bestScore = score;
         }
     }
     return best;
@@ -116,6 +110,11 @@ int64_t Luby(int64_t i)
 // small than large, so this finds a division soonest.
 int Searcher::PickDot(int cell) const
 {
+    // The dot the cell last had, if it still may: a restart or a backjump
+    // finds its way back to the parts of a division it had settled.
+    const int last = domains.settledDot[cell];
+    if (last != NO_DOT && domains.Has(cell, last))
+        return last;
     const int x = 2 * domains.ColumnOf(cell) + 2;
     const int y = 2 * domains.RowOf(cell) + 2;
     int best = NO_DOT;
@@ -236,7 +235,7 @@ int Searcher::Count(const BoardState& board, Division& first, Division& second, 
     levelReasons.assign(1, 0);
     int ways = 0;
     if (domains.Load(board)) {
-        clauses.Reset(domains.gridSize);
+        clauses.Reset(domains.gridSize, domains.dotCount);
         int32_t conflict = NO_ENTRY;
         if (Propagate(conflict) && parts.ParitiesAgree(domains)) {
             domains.KeepRootDomains();

@@ -16,16 +16,40 @@ bool Assert(SearchDomains& domains, int32_t literal, int32_t reason)
 
 } // namespace
 
-void SearchClauses::Reset(int gridSize)
+void SearchClauses::Reset(int gridSize, int dotCount)
 {
     reasons.clear();
     clauses.clear();
     learntCount = 0;
     head = 0;
-    if (watches.size() < static_cast<size_t>(gridSize))
-        watches.resize(static_cast<size_t>(gridSize));
-    for (std::vector<Watcher>& list : watches)
-        list.clear();
+    for (const int32_t key : keysWatched)
+        listOf[static_cast<size_t>(key)] = NO_ENTRY;
+    keysWatched.clear();
+    listsInUse = 0;
+    dots = dotCount;
+    // Read only where a watch wrote it, and put back above.
+    const size_t keys = 2 * static_cast<size_t>(gridSize) * static_cast<size_t>(dotCount);
+    if (listOf.size() < keys)
+        listOf.resize(keys, NO_ENTRY);
+}
+
+std::vector<SearchClauses::Watcher>* SearchClauses::WatchersOf(int32_t literal)
+{
+    const int32_t list = listOf[Key(literal)];
+    return list == NO_ENTRY ? nullptr : &lists[static_cast<size_t>(list)];
+}
+
+void SearchClauses::Watch(int32_t literal, int32_t clause)
+{
+    const size_t key = Key(literal);
+    if (listOf[key] == NO_ENTRY) {
+        if (listsInUse == lists.size())
+            lists.emplace_back();
+        lists[listsInUse].clear();
+        listOf[key] = static_cast<int32_t>(listsInUse++);
+        keysWatched.push_back(static_cast<int32_t>(key));
+    }
+    lists[static_cast<size_t>(listOf[key])].push_back({clause, literal});
 }
 
 int32_t SearchClauses::Learn(const std::vector<int32_t>& literals)
@@ -34,7 +58,7 @@ int32_t SearchClauses::Learn(const std::vector<int32_t>& literals)
     clauses.push_back(static_cast<int32_t>(literals.size()));
     clauses.insert(clauses.end(), literals.begin(), literals.end());
     for (size_t i = 0; i < 2 && i < literals.size(); ++i)
-        watches[LiteralCell(literals[i])].push_back({offset, literals[i]});
+        Watch(literals[i], offset);
     ++learntCount;
     return REASON_CLAUSE + offset;
 }
@@ -43,7 +67,7 @@ bool SearchClauses::Propagate(SearchDomains& domains, int32_t& conflict)
 {
     while (head < domains.trail.size()) {
         const TrailEntry entry = domains.trail[head++];
-        if (entry.IsMarker() || watches[entry.Cell()].empty())
+        if (entry.IsMarker() || keysWatched.empty())
             continue;
         const int cell = entry.Cell();
         if (!LiteralFell(domains, Literal(cell, entry.Dot(), true), conflict))
@@ -59,14 +83,13 @@ bool SearchClauses::Propagate(SearchDomains& domains, int32_t& conflict)
 // one open literal left, which is made true, or has none, a dead end.
 bool SearchClauses::LiteralFell(SearchDomains& domains, int32_t fallen, int32_t& conflict)
 {
-    std::vector<Watcher>& list = watches[LiteralCell(fallen)];
+    std::vector<Watcher>* watchers = WatchersOf(fallen);
+    if (!watchers)
+        return true;
+    std::vector<Watcher>& list = *watchers;
     size_t kept = 0;
     for (size_t i = 0; i < list.size(); ++i) {
         const Watcher watcher = list[i];
-        if (watcher.literal != fallen) {
-            list[kept++] = watcher;
-            continue;
-        }
         int32_t* literals = clauses.data() + watcher.clause + 1;
         const int size = clauses[watcher.clause];
         if (literals[0] == fallen)
@@ -79,8 +102,7 @@ bool SearchClauses::LiteralFell(SearchDomains& domains, int32_t fallen, int32_t&
         for (int k = 2; k < size; ++k) {
             if (ValueOf(domains, literals[k]) != Truth::FALSE) {
                 std::swap(literals[1], literals[k]);
-                // May grow `list` itself; the new watcher is not for `fallen`.
-                watches[LiteralCell(literals[1])].push_back({watcher.clause, literals[1]});
+                Watch(literals[1], watcher.clause);
                 moved = true;
                 break;
             }

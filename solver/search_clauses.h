@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "solver/search_domains.h"
@@ -45,8 +46,9 @@ inline constexpr int32_t REASON_CLAUSE = 1 << 30;
 
 class SearchClauses {
 public:
-    // Forgets every reason and clause, for a board of `gridSize` cells.
-    void Reset(int gridSize);
+    // Forgets every reason and clause, for a board of `gridSize` cells and
+    // `dotCount` dots.
+    void Reset(int gridSize, int dotCount);
 
     // Writes a reason list: Begin, Add each literal, End gives the reason.
     void BeginReason() { reasonStart = reasons.size(), reasons.push_back(0); }
@@ -67,7 +69,7 @@ public:
     void UndoReasonsTo(size_t mark) { reasons.resize(mark); }
 
     // The literals of a reason list or a clause: a count, then the literals.
-    const int32_t* Literals(int32_t reason) const
+    int32_t* Literals(int32_t reason)
     {
         return reason >= REASON_CLAUSE ? clauses.data() + (reason - REASON_CLAUSE) : reasons.data() + reason;
     }
@@ -92,8 +94,21 @@ private:
     std::vector<int32_t> reasons;
     size_t reasonStart = 0;
     std::vector<int32_t> clauses;
-    std::vector<std::vector<Watcher>> watches;  // by the watched literal's cell
+    // The clauses that watch each literal: lists in use, by literal key.
+    // A deque, so that adding a list leaves the others where they are.
+    std::deque<std::vector<Watcher>> lists;
+    size_t listsInUse = 0;
+    std::vector<int32_t> listOf;  // by key, or NO_ENTRY
+    std::vector<int32_t> keysWatched;
+    int dots = 0;
 
+    size_t Key(int32_t literal) const
+    {
+        return (static_cast<size_t>(LiteralCell(literal)) * static_cast<size_t>(dots)
+                   + static_cast<size_t>(LiteralDot(literal))) * 2 + (LiteralTakes(literal) ? 0 : 1);
+    }
+    std::vector<Watcher>* WatchersOf(int32_t literal);
+    void Watch(int32_t literal, int32_t clause);
     bool LiteralFell(SearchDomains& domains, int32_t literal, int32_t& conflict);
 };
 

@@ -42,7 +42,7 @@ void ConflictAnalysis::Add(const SearchDomains& domains, int64_t fact, std::vect
 
 // The facts that make the list's literals false, but for the literal on
 // the cell and dot that the list is the reason of.
-void ConflictAnalysis::AddLiterals(const SearchDomains& domains, const int32_t* list, int cell, int dot,
+void ConflictAnalysis::AddLiterals(const SearchDomains& domains, int32_t* list, int cell, int dot,
     std::vector<int32_t>& learnt)
 {
     if (list[0] < 0) {
@@ -58,7 +58,7 @@ void ConflictAnalysis::AddLiterals(const SearchDomains& domains, const int32_t* 
     }
 }
 
-void ConflictAnalysis::Expand(const SearchDomains& domains, const SearchClauses& clauses, int64_t fact,
+void ConflictAnalysis::Expand(const SearchDomains& domains, SearchClauses& clauses, int64_t fact,
     std::vector<int32_t>& learnt)
 {
     const size_t index = static_cast<size_t>(fact >> 1);
@@ -133,7 +133,7 @@ int ConflictAnalysis::LevelOf(const SearchDomains& domains, int32_t literal)
     return fact < 0 ? -1 : domains.trail[static_cast<size_t>(fact >> 1)].level;
 }
 
-int ConflictAnalysis::Analyse(const SearchDomains& domains, const SearchClauses& clauses, int32_t conflict,
+int ConflictAnalysis::Analyse(const SearchDomains& domains, SearchClauses& clauses, int32_t conflict,
     std::vector<int32_t>& learnt)
 {
     const size_t facts = 2 * domains.trail.size();

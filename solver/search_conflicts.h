@@ -29,7 +29,7 @@ public:
     // empty: writes the clause to learn, its first literal the one it will
     // force and its second one from the level to back up to, which it
     // returns.
-    int Analyse(const SearchDomains& domains, const SearchClauses& clauses, int32_t conflict,
+    int Analyse(const SearchDomains& domains, SearchClauses& clauses, int32_t conflict,
         std::vector<int32_t>& learnt);
 
     // Works out the reasons of reach deductions.
@@ -54,9 +54,9 @@ private:
     static int LevelOf(const SearchDomains& domains, int32_t literal);
     void FoldIntoSettlements(const SearchDomains& domains, std::vector<int32_t>& learnt);
     void Add(const SearchDomains& domains, int64_t fact, std::vector<int32_t>& learnt);
-    void AddLiterals(const SearchDomains& domains, const int32_t* list, int cell, int dot,
+    void AddLiterals(const SearchDomains& domains, int32_t* list, int cell, int dot,
         std::vector<int32_t>& learnt);
-    void Expand(const SearchDomains& domains, const SearchClauses& clauses, int64_t fact,
+    void Expand(const SearchDomains& domains, SearchClauses& clauses, int64_t fact,
         std::vector<int32_t>& learnt);
 };
 

@@ -87,6 +87,7 @@ bool SearchDomains::FillDomains()
     words = (dotCount + 63) / 64;
     std::fill_n(domain.begin(), gridSize * words, uint64_t{0});
     std::fill_n(domainSize.begin(), gridSize, 0);
+    std::fill_n(settledDot.begin(), gridSize, NO_DOT);
     size_t total = 0;
     for (int k = 0; k < dotCount; ++k) {
         // Locals in the loop: the compiler cannot tell that the stores into
@@ -94,6 +95,8 @@ bool SearchDomains::FillDomains()
         const int stride = words;
         uint64_t* allows = domain.data() + (k >> 6);
         const uint64_t mask = uint64_t{1} << (k & 63);
+        uint64_t* cellsOfDot = dotCells.data() + k * GRID_WORDS;
+        std::fill_n(cellsOfDot, (gridSize + 63) / 64, uint64_t{0});
         if (++fillRound == 0) {
             fillMark.fill(0);
             fillRound = 1;
@@ -104,6 +107,7 @@ bool SearchDomains::FillDomains()
         for (size_t head = 0; head < fillQueue.size(); ++head) {
             const int cell = fillQueue[head];
             allows[cell * stride] |= mask;
+            cellsOfDot[cell >> 6] |= uint64_t{1} << (cell & 63);
             ++domainSize[cell];
             for (const int step : steps) {
                 const int next = cell + step;
@@ -131,7 +135,6 @@ bool SearchDomains::FillDomains()
     std::fill_n(newestPending.begin(), dotCount, NO_ENTRY);
     // The first check of every dot looks for its cut cells.
     std::fill_n(newlySettled.begin(), dotCount, true);
-    std::fill_n(failWeight.begin(), dotCount, 1);
     settledCount = 0;
     dirtyCount = 0;
     std::fill_n(isDirty.begin(), dotCount, false);

@@ -33,6 +33,7 @@ inline constexpr int MAX_GRID = (MAX_BOARD_SIDE + 2) * (MAX_BOARD_SIDE + 2);
 // never more dots to search with than cells.
 inline constexpr int MAX_DOTS = MAX_CELLS;
 inline constexpr int MAX_WORDS = (MAX_DOTS + 63) / 64;
+inline constexpr int GRID_WORDS = (MAX_GRID + 63) / 64;
 inline constexpr int NO_CELL = -1;
 inline constexpr int NO_DOT = -1;
 inline constexpr int NO_ENTRY = -1;
@@ -113,6 +114,9 @@ public:
     std::array<uint64_t, MAX_GRID * MAX_WORDS> domain;
     std::array<int, MAX_GRID> domainSize;
     std::array<int, MAX_DOTS> cellsAllowing;  // cells whose domain holds the dot
+    // The same, dot by dot: the cells that allow each dot, a bit a cell, so
+    // that a walk over one dot's cells reads a few hundred bytes.
+    std::array<uint64_t, MAX_DOTS * GRID_WORDS> dotCells;
     std::vector<TrailEntry> trail;
     int level = 0;  // choices made and not taken back
 
@@ -122,6 +126,7 @@ public:
     std::array<uint64_t, MAX_GRID * MAX_WORDS> rootDomain;
     std::vector<int32_t> removedAt;  // [cell * dotCount + dot]
     std::array<int32_t, MAX_GRID> settledAt;
+    // The dot of the latest settlement, kept after it is taken back.
     std::array<int32_t, MAX_GRID> settledDot;
     std::array<int32_t, MAX_GRID> markerAt;
     // The cell whose domain ran empty in the latest dead end.
@@ -144,12 +149,9 @@ public:
     // note.
     int dotBeingChecked = NO_DOT;
 
-    // How often each dot took part in a dead end. The search turns first to
-    // the cells whose dots fail most for their number, where the puzzle is
-    // tight.
-    std::array<int, MAX_DOTS> failWeight;
-
     bool Has(int cell, int dot) const { return (domain[cell * words + (dot >> 6)] >> (dot & 63)) & 1; }
+    const uint64_t* CellsOf(int dot) const { return dotCells.data() + dot * GRID_WORDS; }
+    static bool Holds(const uint64_t* cells, int cell) { return (cells[cell >> 6] >> (cell & 63)) & 1; }
     bool HadAtRoot(int cell, int dot) const { return (rootDomain[cell * words + (dot >> 6)] >> (dot & 63)) & 1; }
 
     int OnlyDot(int cell) const
@@ -205,7 +207,6 @@ public:
             RemoveOne(mirror, dot, REASON_PARTNER);
         if (domainSize[cell] > 0 && domainSize[mirror] > 0)
             return true;
-        ++failWeight[dot];
         emptiedCell = domainSize[cell] == 0 ? cell : mirror;
         return false;
     }
@@ -243,6 +244,7 @@ public:
             const int cell = entry.Cell();
             const int dot = entry.Dot();
             domain[cell * words + (dot >> 6)] |= uint64_t{1} << (dot & 63);
+            dotCells[dot * GRID_WORDS + (cell >> 6)] |= uint64_t{1} << (cell & 63);
             ++domainSize[cell];
             ++cellsAllowing[dot];
         }
@@ -276,6 +278,7 @@ private:
     void RemoveOne(int cell, int dot, int32_t reason)
     {
         domain[cell * words + (dot >> 6)] &= ~(uint64_t{1} << (dot & 63));
+        dotCells[dot * GRID_WORDS + (cell >> 6)] &= ~(uint64_t{1} << (cell & 63));
         --cellsAllowing[dot];
         const int index = static_cast<int>(trail.size());
         uint32_t packed = static_cast<uint32_t>(cell) << TRAIL_SHIFT | static_cast<uint32_t>(dot);

@@ -1,8 +1,10 @@
 #include "solver/search_explanations.h"
 
+#include <algorithm>
+
 namespace division_search {
 
-const std::vector<int32_t>& ReachExplanations::Explain(const SearchDomains& domains, const int32_t* reason)
+const std::vector<int32_t>& ReachExplanations::Explain(const SearchDomains& domains, int32_t* reason)
 {
     const int dot = reason[1];
     const int32_t when = reason[2];
@@ -42,6 +44,11 @@ const std::vector<int32_t>& ReachExplanations::Explain(const SearchDomains& doma
             separator)) {
         for (const int cell : separator)
             literals.push_back(Literal(cell, dot, true));
+        const int room = reason[0] == REASON_CUT_OFF ? 3 + reason[3] : NEEDED_NOTE_SIZE - 1;
+        if (static_cast<int>(literals.size()) <= room) {
+            reason[0] = static_cast<int32_t>(literals.size());
+            std::copy(literals.begin(), literals.end(), reason + 1);
+        }
         return literals;
     }
     // Every cell around the part that had lost the dot, each once.

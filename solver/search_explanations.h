@@ -23,15 +23,19 @@ namespace division_search {
 // Reason lists that start with one of these instead of a count:
 //   REASON_CUT_OFF, dot, when, count, cells...: the cells were cut off from
 //       the dot's seed when the trail was `when` long;
-//   REASON_NEEDED, dot, when, settled, cut cell: the cut cell stood between
-//       the seed and the settled cell of the dot.
+//   REASON_NEEDED, dot, when, settled, cut cell, room...: the cut cell
+//       stood between the seed and the settled cell of the dot.
 inline constexpr int32_t REASON_CUT_OFF = -1;
 inline constexpr int32_t REASON_NEEDED = -2;
+// Words a REASON_NEEDED note takes, so that a short reason fits in its place.
+inline constexpr int NEEDED_NOTE_SIZE = 8;
 
 class ReachExplanations {
 public:
-    // The literals of such a reason, all false when it was noted.
-    const std::vector<int32_t>& Explain(const SearchDomains& domains, const int32_t* reason);
+    // The literals of such a reason, all false when it was noted. Where they
+    // fit, they take the note's place as a plain list, so that the reason is
+    // worked out once.
+    const std::vector<int32_t>& Explain(const SearchDomains& domains, int32_t* reason);
 
 private:
     // Separators of more cells than this are not looked for; every cell

@@ -3,9 +3,25 @@
 #include "solver/search_explanations.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 
 namespace division_search {
+
+namespace {
+
+// The sides of the cell, a bit each in the order of `steps`, whose
+// neighbour allows the dot; found without a branch, so that the walk's
+// branches are only the ones its path takes.
+int SidesAllowing(const uint64_t* allows, int cell, const std::array<int, 4>& steps)
+{
+    int sides = 0;
+    for (int side = 0; side < 4; ++side)
+        sides |= static_cast<int>(SearchDomains::Holds(allows, cell + steps[side])) << side;
+    return sides;
+}
+
+} // namespace
 
 void ReachPropagation::NextStamp()
 {
@@ -26,9 +42,7 @@ bool ReachPropagation::RemoveUnreached(SearchDomains& domains, SearchClauses& cl
 {
     // Locals rather than members in the loops: the compiler cannot tell
     // that the stores into the int arrays leave the members as they were.
-    const int words = domains.words;
-    const uint64_t* allows = domains.domain.data() + (dot >> 6);
-    const uint64_t mask = uint64_t{1} << (dot & 63);
+    const uint64_t* allows = domains.CellsOf(dot);
     // Cut-off cells are marked with the walk's stamp negated.
     const int walk = stamp;
     WalkCell* cells = walkCells.data();
@@ -37,7 +51,7 @@ bool ReachPropagation::RemoveUnreached(SearchDomains& domains, SearchClauses& cl
     const std::array<int, 4> steps = domains.steps;
     int size = 0;
     const auto listFrom = [&](int start) {
-        if (!(allows[start * words] & mask) || cells[start].visit == walk || cells[start].visit == -walk)
+        if (!SearchDomains::Holds(allows, start) || cells[start].visit == walk || cells[start].visit == -walk)
             return true;
         int depth = 0;
         stack[depth++] = {start, 0};
@@ -47,7 +61,7 @@ bool ReachPropagation::RemoveUnreached(SearchDomains& domains, SearchClauses& cl
             found[size++] = cell;
             for (const int step : steps) {
                 const int next = cell + step;
-                if (cells[next].visit != -walk && (allows[next * words] & mask)) {
+                if (cells[next].visit != -walk && SearchDomains::Holds(allows, next)) {
                     cells[next].visit = -walk;
                     stack[depth++] = {next, 0};
                 }
@@ -88,9 +102,7 @@ bool ReachPropagation::LostOnlyLeaves(const SearchDomains& domains, int dot)
     if (domains.newlySettled[dot])
         return false;
     NextStamp();
-    const int words = domains.words;
-    const uint64_t* allows = domains.domain.data() + (dot >> 6);
-    const uint64_t mask = uint64_t{1} << (dot & 63);
+    const uint64_t* allows = domains.CellsOf(dot);
     const int walk = stamp;
     const int* pending = domains.earlierPending.data();
     const TrailEntry* trail = domains.trail.data();
@@ -100,7 +112,7 @@ bool ReachPropagation::LostOnlyLeaves(const SearchDomains& domains, int dot)
         int inDomainThen = 0;
         const int removed = trail[entry].Cell();
         for (const int step : domains.steps)
-            inDomainThen += (allows[(removed + step) * words] & mask) || walkCells[removed + step].visit == walk;
+            inDomainThen += SearchDomains::Holds(allows, removed + step) || walkCells[removed + step].visit == walk;
         if (inDomainThen > 1)
             return false;
     }
@@ -117,10 +129,7 @@ bool ReachPropagation::CheckReach(SearchDomains& domains, SearchClauses& clauses
         return true;
     }
     domains.newlySettled[dot] = false;
-    // The dot's bit in every cell's domain: one word column and one mask.
-    const int words = domains.words;
-    const uint64_t* allows = domains.domain.data() + (dot >> 6);
-    const uint64_t mask = uint64_t{1} << (dot & 63);
+    const uint64_t* allows = domains.CellsOf(dot);
     const int root = domains.dots[dot].seeds[0];
     NextStamp();
     // Locals rather than members in the walk: the compiler cannot tell that
@@ -136,32 +145,31 @@ bool ReachPropagation::CheckReach(SearchDomains& domains, SearchClauses& clauses
     cells[root].visit = walk;
     cells[root].discovery = cells[root].lowLink = time++;
     cells[root].settledBelow = root;
-    stack[depth++] = {root, 0};
+    stack[depth++] = {root, SidesAllowing(allows, root, steps)};
     while (depth > 0) {
         // The frame's fields in registers while its neighbours are looked
         // at: no store in the loop to hold up the loads.
         WalkFrame& frame = stack[depth - 1];
         const int cell = frame.cell;
-        int side = frame.nextNeighbour;
+        int sides = frame.sidesLeft;
         int lowLink = cells[cell].lowLink;
         int next = NO_CELL;
-        while (side < 4) {
-            const int around = cell + steps[side++];
-            if (!(allows[around * words] & mask))
-                continue;
+        while (sides != 0) {
+            const int around = cell + steps[std::countr_zero(static_cast<unsigned>(sides))];
+            sides &= sides - 1;
             if (cells[around].visit != walk) {
                 next = around;
                 break;
             }
             lowLink = std::min(lowLink, cells[around].discovery);
         }
-        frame.nextNeighbour = side;
+        frame.sidesLeft = sides;
         cells[cell].lowLink = lowLink;
         if (next != NO_CELL) {
             cells[next].visit = walk;
             cells[next].discovery = cells[next].lowLink = time++;
             cells[next].settledBelow = sizes[next] == 1 ? next : NO_CELL;
-            stack[depth++] = {next, 0};
+            stack[depth++] = {next, SidesAllowing(allows, next, steps)};
             continue;
         }
         --depth;
@@ -196,6 +204,8 @@ bool ReachPropagation::CheckReach(SearchDomains& domains, SearchClauses& clauses
             clauses.AddToReason(static_cast<int32_t>(domains.trail.size()));
             clauses.AddToReason(cells[cut.child].settledBelow);
             clauses.AddToReason(cut.cell);
+            for (int room = 5; room < NEEDED_NOTE_SIZE; ++room)
+                clauses.AddToReason(0);
             reason = clauses.EndReasonAs(REASON_NEEDED);
         }
         consistent = domains.Settle(cut.cell, dot, reason);
@@ -236,7 +246,6 @@ bool ReachPropagation::Propagate(SearchDomains& domains, SearchClauses& clauses,
         const int dot = domains.dirtyStack[--domains.dirtyCount];
         domains.isDirty[dot] = false;
         if (!CheckReach(domains, clauses, dot, stop)) {
-            ++domains.failWeight[dot];
             domains.ClearQueues();
             return false;
         }

@@ -27,7 +27,7 @@ private:
     // The reach check's depth-first walk.
     struct WalkFrame {
         int cell;
-        int nextNeighbour;
+        int sidesLeft;  // neighbours that allow the dot, not yet looked at
     };
     std::array<WalkFrame, MAX_CELLS> walkStack;
     // What the walks note of a cell, side by side: one cache line and one
