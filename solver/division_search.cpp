@@ -16,7 +16,7 @@ namespace division_search {
 class Searcher {
 public:
     int Count(const BoardState& board, Division& first, Division& second, const StopSignal& signal,
-        int64_t quickSearchNodes);
+        int64_t restartDeadEnds);
 
 private:
     SearchDomains domains;
@@ -41,7 +41,7 @@ private:
     std::array<double, MAX_GRID> activity;
     double activityStep = 1;
     // Dead ends between restarts: this many times the Luby sequence.
-    static constexpr int64_t RESTART_UNIT = 64;
+    int64_t restartUnit = RESTART_DEAD_ENDS;
 
     bool Propagate(int32_t& conflict) { return propagation.Propagate(domains, clauses, stop, conflict); }
     void NoteLearnt();
@@ -179,7 +179,7 @@ int Searcher::Search()
     std::fill_n(activity.begin(), domains.gridSize, 0.0);
     activityStep = 1;
     int64_t restarts = 0;
-    int64_t conflictsLeft = RESTART_UNIT * Luby(restarts);
+    int64_t conflictsLeft = restartUnit * Luby(restarts);
     for (;;) {
         if (stop.Stopped())
             return DIVISIONS_UNKNOWN;
@@ -203,7 +203,7 @@ int Searcher::Search()
         }
         if (conflictsLeft <= 0 && domains.level > 0) {
             BackUpTo(0);
-            conflictsLeft = RESTART_UNIT * Luby(++restarts);
+            conflictsLeft = restartUnit * Luby(++restarts);
         }
         stop.Spend(domains.cellCount);
         const int cell = PickCell();
@@ -228,13 +228,16 @@ int Searcher::Search()
 }
 
 int Searcher::Count(const BoardState& board, Division& first, Division& second, const StopSignal& signal,
-    int64_t)
+    int64_t restartDeadEnds)
 {
     stop.Start(signal);
+    restartUnit = std::max<int64_t>(1, restartDeadEnds);
     levelTrail.assign(1, 0);
     levelReasons.assign(1, 0);
     int ways = 0;
-    if (domains.Load(board)) {
+    // Parity can rule the puzzle out before any work, and then again once
+    // propagation has split the board into finer parts.
+    if (domains.Load(board) && parts.ParitiesAgree(domains)) {
         clauses.Reset(domains.gridSize, domains.dotCount);
         int32_t conflict = NO_ENTRY;
         if (Propagate(conflict) && parts.ParitiesAgree(domains)) {
@@ -262,7 +265,7 @@ DivisionSearch::DivisionSearch() : searcher(std::make_unique<division_search::Se
 DivisionSearch::~DivisionSearch() = default;
 
 int DivisionSearch::Count(const BoardState& board, Division& first, Division& second, const StopSignal& stop,
-    int64_t quickSearchNodes)
+    int64_t restartDeadEnds)
 {
-    return searcher->Count(board, first, second, stop, quickSearchNodes);
+    return searcher->Count(board, first, second, stop, restartDeadEnds);
 }

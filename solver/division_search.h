@@ -50,8 +50,9 @@
 #include "solver/division.h"
 #include "solver/stop_signal.h"
 
-// How far a first, plain search may go before every choice is probed.
-inline constexpr int64_t QUICK_SEARCH_NODES = 200;
+// Dead ends between two fresh starts of the search, times the Luby
+// sequence (1 1 2 1 1 2 4 ...).
+inline constexpr int64_t RESTART_DEAD_ENDS = 64;
 
 namespace division_search {
 class Searcher;
@@ -71,10 +72,10 @@ public:
     // keeps the first two found: returns 0, 1 or MANY_DIVISIONS, or
     // DIVISIONS_UNKNOWN once `stop` asks it to stop. Reads only the board's
     // size and dots. Two dots whose seed cells overlap allow none.
-    // `quickSearchNodes` bounds the first search; 0 goes straight to
-    // probing.
+    // `restartDeadEnds` (1 or more) sets how often the search starts again
+    // from the top; it changes the way, never the count.
     int Count(const BoardState& board, Division& first, Division& second, const StopSignal& stop = {},
-        int64_t quickSearchNodes = QUICK_SEARCH_NODES);
+        int64_t restartDeadEnds = RESTART_DEAD_ENDS);
 
 private:
     std::unique_ptr<division_search::Searcher> searcher;

@@ -40,29 +40,13 @@ const std::vector<int32_t>& ReachExplanations::Explain(const SearchDomains& doma
     for (const int cell : part)
         mark[cell] = round;
     const auto otherSide = [&](int cell) { return mark[cell] != round && cell != cutCell && hadThen(cell); };
-    if (separators.Find(domains.steps, part.data(), static_cast<int>(part.size()), lostThen, otherSide, MAX_SEPARATOR,
-            separator)) {
-        for (const int cell : separator)
-            literals.push_back(Literal(cell, dot, true));
-        const int room = reason[0] == REASON_CUT_OFF ? 3 + reason[3] : NEEDED_NOTE_SIZE - 1;
-        if (static_cast<int>(literals.size()) <= room) {
-            reason[0] = static_cast<int32_t>(literals.size());
-            std::copy(literals.begin(), literals.end(), reason + 1);
-        }
-        return literals;
-    }
-    // Every cell around the part that had lost the dot, each once.
-    ++round;
-    for (const int cell : part)
-        mark[cell] = round;
-    for (const int cell : part) {
-        for (const int step : domains.steps) {
-            const int next = cell + step;
-            if (mark[next] != round && lostThen(next)) {
-                mark[next] = round;
-                literals.push_back(Literal(next, dot, true));
-            }
-        }
+    separators.Find(domains.steps, part.data(), static_cast<int>(part.size()), lostThen, otherSide, separator);
+    for (const int cell : separator)
+        literals.push_back(Literal(cell, dot, true));
+    const int room = reason[0] == REASON_CUT_OFF ? 3 + reason[3] : NEEDED_NOTE_SIZE - 1;
+    if (static_cast<int>(literals.size()) <= room) {
+        reason[0] = static_cast<int32_t>(literals.size());
+        std::copy(literals.begin(), literals.end(), reason + 1);
     }
     return literals;
 }

@@ -38,9 +38,6 @@ public:
     const std::vector<int32_t>& Explain(const SearchDomains& domains, int32_t* reason);
 
 private:
-    // Separators of more cells than this are not looked for; every cell
-    // around the part serves instead.
-    static constexpr int MAX_SEPARATOR = 16;
     SeparatorSearch separators;
     std::vector<int> separator;
     std::vector<int> part;

@@ -5,7 +5,7 @@ namespace division_search {
 // Sends one more path along the walk that reached the other side from
 // `last`: the walk's forward steps carry the path, its backward steps
 // along older paths take those pieces away.
-void SeparatorSearch::Augment(int last, int otherSide)
+void SeparatorSearch::Augment(int last)
 {
     std::vector<int> states;
     for (int state = last * 2 + OUT; state != FROM_PART; state = cameFrom[state >> 1][state & 1])
@@ -13,7 +13,7 @@ void SeparatorSearch::Augment(int last, int otherSide)
     const auto touch = [this](int cell) {
         if (flowMark[cell] != round) {
             flowMark[cell] = round;
-            pathBefore[cell] = pathAfter[cell] = NO_CELL;
+            pathBefore[cell] = NO_CELL;
         }
     };
     int previous = FROM_PART;
@@ -26,17 +26,14 @@ void SeparatorSearch::Augment(int last, int otherSide)
         } else {
             const int before = previous >> 1;
             if (before != cell && (previous & 1) == OUT && side == IN) {
-                pathAfter[before] = cell;
                 pathBefore[cell] = before;
-            } else if (before != cell && (previous & 1) == IN && side == OUT) {
-                pathAfter[cell] = NO_CELL;
-                if (pathBefore[before] == cell)
-                    pathBefore[before] = NO_CELL;
+            } else if (before != cell && (previous & 1) == IN && side == OUT && pathBefore[before] == cell) {
+                // Walked back along the path into `before`: it is off it.
+                pathBefore[before] = NO_CELL;
             }
         }
         previous = *it;
     }
-    pathAfter[last] = otherSide;
 }
 
 } // namespace division_search

@@ -13,13 +13,12 @@ namespace division_search {
 
 class SeparatorSearch {
 public:
-    // The fewest cells for which isBetween holds that meet every path of
-    // such cells from the `part` to a cell for which isOtherSide holds.
-    // Fills `cut` and returns true, or returns false when more than `limit`
-    // would be needed. No cell of the part may lie beside the other side.
+    // Fills `cut` with the fewest cells for which isBetween holds that meet
+    // every path of such cells from the `part` to a cell for which
+    // isOtherSide holds. No cell of the part may lie beside the other side.
     template <class IsBetween, class IsOtherSide>
-    bool Find(const std::array<int, 4>& steps, const int* part, int partSize, IsBetween isBetween,
-        IsOtherSide isOtherSide, int limit, std::vector<int>& cut);
+    void Find(const std::array<int, 4>& steps, const int* part, int partSize, IsBetween isBetween,
+        IsOtherSide isOtherSide, std::vector<int>& cut);
 
 private:
     // A walk state: a cell entered (IN) or left (OUT). A cell on a path
@@ -30,9 +29,10 @@ private:
     int round = 0;  // marks of the current search
     int walk = 0;   // marks of the current augmenting walk
     std::array<int, MAX_GRID> partMark{};
-    std::array<int, MAX_GRID> flowMark{};  // pathBefore and pathAfter hold for this round
+    // For a cell on a path (flowMark of this round), the cell before it, or
+    // FROM_PART; NO_CELL for a cell on none.
+    std::array<int, MAX_GRID> flowMark{};
     std::array<int, MAX_GRID> pathBefore{};
-    std::array<int, MAX_GRID> pathAfter{};
     std::array<std::array<int, 2>, MAX_GRID> reached{};  // the walk that reached each side
     std::array<std::array<int, 2>, MAX_GRID> cameFrom{};  // state * 2 + side, or FROM_PART
     std::vector<int> queue;
@@ -44,18 +44,18 @@ private:
         cameFrom[cell][side] = from;
         queue.push_back(cell * 2 + side);
     }
-    void Augment(int last, int otherSide);
+    void Augment(int last);
 };
 
 template <class IsBetween, class IsOtherSide>
-bool SeparatorSearch::Find(const std::array<int, 4>& steps, const int* part, int partSize, IsBetween isBetween,
-    IsOtherSide isOtherSide, int limit, std::vector<int>& cut)
+void SeparatorSearch::Find(const std::array<int, 4>& steps, const int* part, int partSize, IsBetween isBetween,
+    IsOtherSide isOtherSide, std::vector<int>& cut)
 {
     ++round;
     for (int i = 0; i < partSize; ++i)
         partMark[part[i]] = round;
     const auto between = [&](int cell) { return partMark[cell] != round && isBetween(cell); };
-    for (int paths = 0;; ++paths) {
+    for (;;) {
         ++walk;
         queue.clear();
         for (int i = 0; i < partSize; ++i) {
@@ -66,7 +66,6 @@ bool SeparatorSearch::Find(const std::array<int, 4>& steps, const int* part, int
             }
         }
         int last = NO_CELL;
-        int otherSide = NO_CELL;
         for (size_t head = 0; head < queue.size() && last == NO_CELL; ++head) {
             const int cell = queue[head] >> 1;
             const int state = queue[head];
@@ -85,7 +84,6 @@ bool SeparatorSearch::Find(const std::array<int, 4>& steps, const int* part, int
                 const int next = cell + step;
                 if (isOtherSide(next)) {
                     last = cell;
-                    otherSide = next;
                     break;
                 }
                 if (between(next) && reached[next][IN] != walk)
@@ -100,11 +98,9 @@ bool SeparatorSearch::Find(const std::array<int, 4>& steps, const int* part, int
                 if ((state & 1) == IN && reached[cell][OUT] != walk)
                     cut.push_back(cell);
             }
-            return true;
+            return;
         }
-        if (paths == limit)
-            return false;
-        Augment(last, otherSide);
+        Augment(last);
     }
 }
 
