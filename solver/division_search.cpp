@@ -187,6 +187,7 @@ int Searcher::Search()
             if (domains.level == 0)
                 return found;
             const int back = analysis.Analyse(domains, clauses, conflict, learnt);
+            stop.Spend(static_cast<int>(std::min<int64_t>(analysis.explanations.TakeWork() + static_cast<int64_t>(learnt.size()), SearchStop::POLL_STEPS)));
             NoteLearnt();
             --conflictsLeft;
             BackUpTo(back);

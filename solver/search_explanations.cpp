@@ -37,10 +37,30 @@ const std::vector<int32_t>& ReachExplanations::Explain(const SearchDomains& doma
             }
         }
     }
+    cellsFlooded += static_cast<int64_t>(part.size());
     for (const int cell : part)
         mark[cell] = round;
-    const auto otherSide = [&](int cell) { return mark[cell] != round && cell != cutCell && hadThen(cell); };
-    separators.Find(domains.steps, part.data(), static_cast<int>(part.size()), lostThen, otherSide, separator);
+    // The cells around the part that had lost the dot: a separator already,
+    // and when there are few of them, not worth a search for fewer.
+    separator.clear();
+    ++round;
+    for (const int cell : part)
+        mark[cell] = round;
+    for (const int cell : part) {
+        for (const int step : domains.steps) {
+            const int next = cell + step;
+            if (mark[next] != round && next != cutCell && lostThen(next)) {
+                mark[next] = round;
+                separator.push_back(next);
+            }
+        }
+    }
+    if (separator.size() > FEW_AROUND) {
+        const auto otherSide = [&](int cell) {
+            return mark[cell] != round && cell != cutCell && hadThen(cell);
+        };
+        separators.Find(domains.steps, part.data(), static_cast<int>(part.size()), lostThen, otherSide, separator);
+    }
     for (const int cell : separator)
         literals.push_back(Literal(cell, dot, true));
     const int room = reason[0] == REASON_CUT_OFF ? 3 + reason[3] : NEEDED_NOTE_SIZE - 1;

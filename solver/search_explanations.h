@@ -37,13 +37,24 @@ public:
     // worked out once.
     const std::vector<int32_t>& Explain(const SearchDomains& domains, int32_t* reason);
 
+    // Cells looked at so far, and taken back: a measure of the work done.
+    int64_t TakeWork()
+    {
+        const int64_t work = separators.cellsLookedAt + cellsFlooded;
+        separators.cellsLookedAt = cellsFlooded = 0;
+        return work;
+    }
+
 private:
+    // With this many cells around a part or fewer, they are the reason.
+    static constexpr size_t FEW_AROUND = 2;
     SeparatorSearch separators;
     std::vector<int> separator;
     std::vector<int> part;
     std::vector<int32_t> literals;
     std::array<int, MAX_GRID> mark{};
     int round = 0;
+    int64_t cellsFlooded = 0;
 };
 
 } // namespace division_search

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "solver/search_domains.h"
@@ -19,6 +20,9 @@ public:
     template <class IsBetween, class IsOtherSide>
     void Find(const std::array<int, 4>& steps, const int* part, int partSize, IsBetween isBetween,
         IsOtherSide isOtherSide, std::vector<int>& cut);
+
+    // Cells looked at by the walks so far: a measure of the work done.
+    int64_t cellsLookedAt = 0;
 
 private:
     // A walk state: a cell entered (IN) or left (OUT). A cell on a path
@@ -90,6 +94,7 @@ void SeparatorSearch::Find(const std::array<int, 4>& steps, const int* part, int
                     Reach(next, IN, state);
             }
         }
+        cellsLookedAt += static_cast<int64_t>(queue.size()) + partSize;
         if (last == NO_CELL) {
             // No more paths: the cells entered but not left are the cut.
             cut.clear();
