@@ -18,8 +18,7 @@ constexpr std::string_view INCOMPLETE = "ここまでは正しいです";
 constexpr std::string_view WRONG = "間違いがあります";
 constexpr std::string_view HINT_DRAWN = "ヒントの線を引きました";
 constexpr std::string_view SOLVING_ONLY = "解答モードで使えます";
-constexpr std::string_view TOO_SMALL_FOR = "この大きさでは";
-constexpr std::string_view CANNOT_MAKE = "を作れません";
+constexpr std::string_view AUTO_SOLVED = "自動解答の結果です";
 
 ToolResult Message(std::string_view text, std::vector<LatticePos> circles = {})
 {
@@ -43,6 +42,18 @@ ToolResult NotUnique(const PuzzleAnalysis& analysis)
     if (analysis.divisions == 0)
         return Message(UNSOLVABLE);
     return Message(AMBIGUOUS, DifferingCells(analysis));
+}
+
+// The next easier grade; NONE below the easiest.
+Difficulty EasierGrade(Difficulty grade)
+{
+    switch (grade) {
+    case Difficulty::SEARCH: return Difficulty::TRIAL;
+    case Difficulty::TRIAL: return Difficulty::DEDUCTION;
+    case Difficulty::DEDUCTION:
+    case Difficulty::NONE: break;
+    }
+    return Difficulty::NONE;
 }
 
 } // namespace
@@ -70,6 +81,9 @@ ToolResult CheckAnswer()
 {
     if (board.editMode == MODE_CREATE)
         return Message(SOLVING_ONLY);
+    // The computer's work earns no praise.
+    if (board.editMode == MODE_AUTO_SOLVED)
+        return Message(AUTO_SOLVED);
     const PuzzleAnalysis& analysis = BoardAnalysis();
     const AnswerJudgement judgement = JudgeAnswer(analysis);
     switch (judgement.verdict) {
@@ -124,13 +138,18 @@ void PlayHintWall(const LatticePos& at)
 ToolResult StartNewPuzzle(int width, int height, uint64_t seed, Difficulty difficulty)
 {
     // Small boards seldom or never have puzzles of the higher grades; then
-    // the puzzle is still unique, of whatever grade turned up, and the
-    // message says so.
-    ToolResult result;
-    if (GenerateUniquePuzzle(width, height, seed, difficulty) == 0) {
+    // the nearest grade below is made. Should even the easiest not turn up,
+    // the puzzle is still unique, of whatever grade it is.
+    Difficulty made = difficulty;
+    while (made != Difficulty::NONE && GenerateUniquePuzzle(width, height, seed, made) == 0)
+        made = EasierGrade(made);
+    if (made == Difficulty::NONE) {
         GenerateUniquePuzzle(width, height, seed, Difficulty::NONE);
-        result = Message(std::string(TOO_SMALL_FOR) + std::string(GradeName(difficulty)) + std::string(CANNOT_MAKE));
+        made = BoardAnalysis().difficulty;
     }
     PressModeButton();
-    return result;
+    std::string message = "新しい問題（" + std::string(GradeName(made)) + "）";
+    if (difficulty != Difficulty::NONE && made != difficulty)
+        message += "：" + std::string(GradeName(difficulty)) + "のない大きさです";
+    return Message(message);
 }
