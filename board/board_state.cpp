@@ -4,10 +4,12 @@
 
 BoardState board;
 
-void ResetBoard()
+void ResetBoard() { ResetBoard(board); }
+
+void ResetBoard(BoardState& state)
 {
-    const int w = board.boardWidth;
-    const int h = board.boardHeight;
+    const int w = state.boardWidth;
+    const int h = state.boardHeight;
     const int lastX = 2 * w + 2;
     const int lastY = 2 * h + 2;
     // A size beyond the lattice never gets here: the size dialog and the file
@@ -15,7 +17,7 @@ void ResetBoard()
     KORVEL_ASSERT(lastX < LATTICE_DIM && lastY < LATTICE_DIM);
     for (int x = 0; x <= lastX && x < LATTICE_DIM; ++x) {
         for (int y = 0; y <= lastY && y < LATTICE_DIM; ++y) {
-            LatticeNode& node = board.lattice[x][y];
+            LatticeNode& node = state.lattice[x][y];
             if (x == 0 || x == lastX || y == 0 || y == lastY)
                 node.state = NODE_OUTSIDE;
             else if (x == 1 || x == lastX - 1 || y == 1 || y == lastY - 1)
@@ -26,10 +28,10 @@ void ResetBoard()
             node.owner = 0;
         }
     }
-    board.histOld.fill(0);
-    board.histY.fill(0);
-    board.histX.fill(0);
-    board.statusCode = STATUS_NONE;
-    board.editMode = MODE_CREATE;
-    board.layoutStage = LAYOUT_RESIZE;
+    state.histOld.fill(0);
+    state.histY.fill(0);
+    state.histX.fill(0);
+    state.statusCode = STATUS_NONE;
+    state.editMode = MODE_CREATE;
+    state.layoutStage = LAYOUT_RESIZE;
 }

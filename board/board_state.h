@@ -103,6 +103,8 @@ extern BoardState board;
 // an empty interior, empties the history entries, and sets MODE_CREATE,
 // STATUS_NONE and LAYOUT_RESIZE. Leaves historyCount, openCellCount, the mark,
 // the snapshot and every node beyond the current size as they are.
+void ResetBoard(BoardState& state);
+// The same for the global board.
 void ResetBoard();
 
 // Cell, edge or vertex, by the parity of a lattice position.

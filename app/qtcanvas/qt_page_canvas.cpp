@@ -77,6 +77,6 @@ void PaintPrintedPage(QPainter& painter, const QPagedPaintDevice& device)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     QtPageCanvas page(painter, device);
-    PaintPrintPage(page);
+    PaintPrintPage(page, board);
     painter.restore();
 }
