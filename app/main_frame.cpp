@@ -142,12 +142,13 @@ void CMainFrame::OpenRecent(const QString& path)
 
 // With no file the title is the program's alone; with one, its name comes
 // first, marked ("[*]") while the board holds changes not saved to it.
+// Unsaved work without a file is still asked about, but has no mark.
 void CMainFrame::ShowDocument()
 {
     const BoardJournal& journal = view->Journal();
     const QString file = QString::fromStdString(journal.File());
     setWindowTitle(file.isEmpty() ? kTitle : QFileInfo(file).fileName() + QStringLiteral("[*] - ") + kTitle);
-    setWindowModified(!journal.IsSaved());
+    setWindowModified(!file.isEmpty() && !journal.IsSaved());
     undoAction->setEnabled(journal.CanUndo());
     redoAction->setEnabled(journal.CanRedo());
     recentMenu->setEnabled(!recent.Files().isEmpty());
