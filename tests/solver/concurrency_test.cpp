@@ -93,18 +93,33 @@ std::string BoardText(const BoardState& board)
         + std::to_string(board.markY) + "\n" + EncodePuzzle(board);
 }
 
-// Runs job(thread, round) for every round on every thread at once and
-// collects what differs from expected(thread, round).
-void ExpectSameOnEveryThread(const std::function<std::string(int thread, int round)>& job,
-    const std::function<const std::string&(int thread, int round)>& expected)
+// Each round a thread takes the next puzzle.
+int PuzzleOf(int thread, int round) { return (thread + round) % PUZZLE_COUNT; }
+
+// Runs run(worker, puzzle) for every puzzle on this thread, then round after
+// round on every thread at once, each thread with a worker of its own, and
+// expects the same results.
+template <class Worker>
+void ExpectSameOnEveryThread(const std::function<std::string(Worker&, int puzzle)>& run)
 {
+    std::vector<std::string> sequential;
+    {
+        Worker worker;
+        for (int i = 0; i < PUZZLE_COUNT; ++i)
+            sequential.push_back(run(worker, i));
+    }
+    std::vector<std::unique_ptr<Worker>> workers;
+    for (int t = 0; t < THREADS; ++t)
+        workers.push_back(std::make_unique<Worker>());
     std::vector<std::string> faults(THREADS);
     std::vector<std::thread> threads;
     for (int t = 0; t < THREADS; ++t) {
         threads.emplace_back([&, t] {
-            for (int round = 0; round < ROUNDS; ++round)
-                if (job(t, round) != expected(t, round))
-                    faults[t] += "round " + std::to_string(round) + " differs\n";
+            for (int round = 0; round < ROUNDS; ++round) {
+                const int puzzle = PuzzleOf(t, round);
+                if (run(*workers[t], puzzle) != sequential[puzzle])
+                    faults[t] += "round " + std::to_string(round) + ", puzzle " + std::to_string(puzzle) + " differs\n";
+            }
         });
     }
     for (std::thread& thread : threads)
@@ -113,83 +128,59 @@ void ExpectSameOnEveryThread(const std::function<std::string(int thread, int rou
         EXPECT_EQ(faults[t], "") << "thread " << t;
 }
 
-// Each round a thread takes the next puzzle.
-int PuzzleOf(int thread, int round) { return (thread + round) % PUZZLE_COUNT; }
-
-TEST(Concurrency, AnalysesAndGenerationsGiveTheSequentialResults)
+std::vector<std::unique_ptr<BoardState>> MakePuzzles()
 {
     std::vector<std::unique_ptr<BoardState>> puzzles;
     for (const PuzzleSpec& spec : PUZZLES)
         puzzles.push_back(MakePuzzle(spec));
+    return puzzles;
+}
 
-    struct Worker {
-        PuzzleAnalyser analyser;
-        UniquePuzzleGenerator generator;
-        std::unique_ptr<BoardState> generated = std::make_unique<BoardState>();
+// What the analysis gives for a puzzle, and what a generation makes.
+struct AnalyseAndGenerate {
+    PuzzleAnalyser analyser;
+    UniquePuzzleGenerator generator;
+    std::unique_ptr<BoardState> generated = std::make_unique<BoardState>();
 
-        std::string Run(const BoardState& puzzle, const GenerationSpec& spec)
-        {
-            std::string text = AnalysisText(puzzle, analyser.Analyse(puzzle));
-            const int blocks = generator.Generate(*generated, spec.width, spec.height, spec.seed, spec.difficulty);
-            return text + "blocks " + std::to_string(blocks) + "\n" + BoardText(*generated);
-        }
-    };
-    std::vector<std::string> sequential;
+    std::string Run(const BoardState& puzzle, const GenerationSpec& spec)
     {
-        Worker worker;
-        for (int i = 0; i < PUZZLE_COUNT; ++i)
-            sequential.push_back(worker.Run(*puzzles[i], GENERATIONS[i]));
+        std::string text = AnalysisText(puzzle, analyser.Analyse(puzzle));
+        const int blocks = generator.Generate(*generated, spec.width, spec.height, spec.seed, spec.difficulty);
+        return text + "blocks " + std::to_string(blocks) + "\n" + BoardText(*generated);
     }
-    std::vector<std::unique_ptr<Worker>> workers;
-    for (int t = 0; t < THREADS; ++t)
-        workers.push_back(std::make_unique<Worker>());
-    ExpectSameOnEveryThread(
-        [&](int t, int round) {
-            const int i = PuzzleOf(t, round);
-            return workers[t]->Run(*puzzles[i], GENERATIONS[i]);
-        },
-        [&](int t, int round) -> const std::string& { return sequential[PuzzleOf(t, round)]; });
+};
+
+// The hint for a puzzle, and what the automatic solve leaves of it.
+struct HintAndSolve {
+    std::unique_ptr<SolveContext> solve = std::make_unique<SolveContext>();
+    std::unique_ptr<BoardState> board = std::make_unique<BoardState>();
+
+    std::string Run(const BoardState& puzzle, const PuzzleAnalysis& analysis)
+    {
+        const Hint hint = FindHint(puzzle, analysis, *solve);
+        *board = puzzle;
+        RunAutoSolve(*board, *solve);
+        return std::string(HintKindName(hint.kind)) + " " + std::to_string(hint.at.x) + ","
+            + std::to_string(hint.at.y) + " trials " + std::to_string(solve->trialSteps) + "\n" + BoardText(*board);
+    }
+};
+
+TEST(Concurrency, AnalysesAndGenerationsGiveTheSequentialResults)
+{
+    const auto puzzles = MakePuzzles();
+    ExpectSameOnEveryThread<AnalyseAndGenerate>(
+        [&](AnalyseAndGenerate& worker, int i) { return worker.Run(*puzzles[i], GENERATIONS[i]); });
 }
 
 TEST(Concurrency, AutomaticSolvesAndHintsGiveTheSequentialResults)
 {
-    std::vector<std::unique_ptr<BoardState>> puzzles;
+    const auto puzzles = MakePuzzles();
     std::vector<PuzzleAnalysis> analyses;
     PuzzleAnalyser analyser;
-    for (const PuzzleSpec& spec : PUZZLES) {
-        puzzles.push_back(MakePuzzle(spec));
-        analyses.push_back(analyser.Analyse(*puzzles.back()));
-    }
-
-    struct Worker {
-        std::unique_ptr<SolveContext> solve = std::make_unique<SolveContext>();
-        std::unique_ptr<BoardState> board = std::make_unique<BoardState>();
-
-        std::string Run(const BoardState& puzzle, const PuzzleAnalysis& analysis)
-        {
-            const Hint hint = FindHint(puzzle, analysis, *solve);
-            *board = puzzle;
-            RunAutoSolve(*board, *solve);
-            return std::string(HintKindName(hint.kind)) + " " + std::to_string(hint.at.x) + ","
-                + std::to_string(hint.at.y) + " trials " + std::to_string(solve->trialSteps) + "\n"
-                + BoardText(*board);
-        }
-    };
-    std::vector<std::string> sequential;
-    {
-        Worker worker;
-        for (int i = 0; i < PUZZLE_COUNT; ++i)
-            sequential.push_back(worker.Run(*puzzles[i], analyses[i]));
-    }
-    std::vector<std::unique_ptr<Worker>> workers;
-    for (int t = 0; t < THREADS; ++t)
-        workers.push_back(std::make_unique<Worker>());
-    ExpectSameOnEveryThread(
-        [&](int t, int round) {
-            const int i = PuzzleOf(t, round);
-            return workers[t]->Run(*puzzles[i], analyses[i]);
-        },
-        [&](int t, int round) -> const std::string& { return sequential[PuzzleOf(t, round)]; });
+    for (const auto& puzzle : puzzles)
+        analyses.push_back(analyser.Analyse(*puzzle));
+    ExpectSameOnEveryThread<HintAndSolve>(
+        [&](HintAndSolve& worker, int i) { return worker.Run(*puzzles[i], analyses[i]); });
 }
 
 } // namespace
