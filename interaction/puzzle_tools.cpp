@@ -83,6 +83,7 @@ const PuzzleAnalysis& BoardAnalysis()
 {
     if (const PuzzleAnalysis* kept = KeptAnalyses().Find(board))
         return *kept;
+    // Without a stop signal the analysis always knows, so it is kept.
     KeptAnalyses().Keep(board, Analyser().Analyse(board));
     return *KeptAnalyses().Find(board);
 }

@@ -2,7 +2,7 @@
 // areas of its floods, the index it keeps in step with the lattice, the
 // unowned areas, the list of written nodes and the passes' own marks.
 //
-// A context is large (about 4 MB), so it lives on the heap:
+// A context is large (about 3.5 MB), so it lives on the heap:
 // std::make_unique<SolveContext>(). Allocate one and reuse it; every solve
 // starts it afresh. One context serves one thread at a time; solves on
 // several threads each need their own. The passes (solver/passes.h) work on
