@@ -33,7 +33,7 @@ TEST(UniquePuzzleGenerator, TellsAStopFromNoPuzzleFound)
         int result;
     };
     const Case cases[] = {
-        {"stopped", 10, Difficulty::NONE, StopSignal{&cancelled}, GENERATION_STOPPED},
+        {"stopped", 10, Difficulty::NONE, StopSignal{&cancelled, std::nullopt}, GENERATION_STOPPED},
         {"no 2 x 2 puzzle needs a search", 2, Difficulty::SEARCH, StopSignal::Never(), 0},
     };
     const auto board = std::make_unique<BoardState>();
