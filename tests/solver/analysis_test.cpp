@@ -255,6 +255,19 @@ TEST(PuzzleAnalyser, GradesByWhatTheAutomaticSolveNeeds)
     }
 }
 
+// A unique puzzle that takes the search long enough for any stop to be seen:
+// stopped, its analysis knows no count and guesses no grade.
+TEST(PuzzleAnalyser, AStoppedAnalysisIsUnknownWithoutAGrade)
+{
+    LayGeneratedPuzzle(25, 38, 184, BlockSizes::LARGE);
+    ASSERT_EQ(AnalyseBoard().divisions, 1);
+    PuzzleAnalyser analyser;
+    const PuzzleAnalysis stopped = analyser.Analyse(board, StopSignal::After(-1));
+    EXPECT_EQ(stopped.divisions, DIVISIONS_UNKNOWN);
+    EXPECT_EQ(stopped.difficulty, Difficulty::NONE);
+    EXPECT_EQ(analyser.CountDivisions(board, StopSignal::After(-1)), DIVISIONS_UNKNOWN);
+}
+
 TEST(PuzzleAnalyser, NoDivisionOrManyHaveNoGrade)
 {
     StartBoard(6, 6);
