@@ -10,7 +10,7 @@
 #include "app/main_frame.h"
 #include "app/printing.h"
 #include "app/version_dlg.h"
-#include "board/board_state.h"
+#include "board/board_document.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ bool CKorvelApp::InitInstance(const QStringList& commandLine)
         // The reset that the first paint has pending happens now, before the
         // file: done later it would wipe the read-error message of a bad one.
         if (board.layoutStage == LAYOUT_RESET)
-            ResetBoard();
+            ResetBoard(board);
         mainFrame->View()->LoadPuzzle(commandLine.at(1));
     }
     return true;

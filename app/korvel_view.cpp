@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "app/qtcanvas/qt_canvas.h"
-#include "board/board_state.h"
+#include "board/board_document.h"
 #include "interaction/puzzle_tools.h"
 #include "render/screen_geometry.h"
 #include "render/window_layout.h"

@@ -12,7 +12,7 @@
 #include "app/rules_dlg.h"
 #include "app/size_dlg.h"
 #include "app/solve_help_dlg.h"
-#include "board/board_state.h"
+#include "board/board_document.h"
 #include "io/puzzle_file.h"
 
 namespace {
@@ -47,7 +47,7 @@ void CKorvelView::OnLoadPuzzle()
 void CKorvelView::LoadPuzzle(const QString& path)
 {
     ClearResult();
-    LoadPuzzleFile(LocalPath(path));
+    LoadPuzzleFile(LocalPath(path), board);
     viewport()->update();
 }
 
@@ -57,7 +57,7 @@ void CKorvelView::OnSavePuzzle()
     if (path.isEmpty())
         return;
     try {
-        SavePuzzleFile(LocalPath(path));
+        SavePuzzleFile(LocalPath(path), board);
     } catch (const PuzzleFileError& error) {
         ShowMessage(window(), QMessageBox::Warning,
                     QStringLiteral("データを保存できませんでした。\n%1")

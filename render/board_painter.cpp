@@ -15,7 +15,7 @@ void ApplyPendingLayout(ViewWindow& window)
     if (board.layoutStage != LAYOUT_RESET && board.layoutStage != LAYOUT_RESIZE)
         return;
     if (board.layoutStage == LAYOUT_RESET)
-        ResetBoard();
+        ResetBoard(board);
     const int w = board.boardWidth;
     const int h = board.boardHeight;
     const ViewSize frame = MainWindowSize(w, h);

@@ -1,7 +1,7 @@
 // The walk both painting procedures make over the board.
 #pragma once
 
-#include "board/board_state.h"
+#include "board/board_document.h"
 
 // Visits every lattice position inside the outside ring of the global board,
 // the frame included: x = 1 to 2W + 1 in the outer loop, y = 1 to 2H + 1 in
