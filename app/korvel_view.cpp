@@ -9,7 +9,7 @@
 #include <QWindow>
 
 #include "app/qtcanvas/qt_canvas.h"
-#include "board/board_state.h"
+#include "board/board_document.h"
 #include "interaction/puzzle_tools.h"
 #include "render/board_painter.h"
 #include "render/screen_geometry.h"

@@ -13,7 +13,7 @@
 #include "app/rules_dlg.h"
 #include "app/size_dlg.h"
 #include "app/solve_help_dlg.h"
-#include "board/board_state.h"
+#include "board/board_document.h"
 #include "io/puzzle_file.h"
 
 namespace {
@@ -43,7 +43,7 @@ void CKorvelView::OnSizeChange()
     ClearResult();
     board.boardWidth = static_cast<int8_t>(dialog.m_width);
     board.boardHeight = static_cast<int8_t>(dialog.m_height);
-    ResetBoard();
+    ResetBoard(board);
     FinishChange();
     viewport()->update();
 }
@@ -65,7 +65,7 @@ void CKorvelView::LoadPuzzle(const QString& path)
     if (IsPuzzleFile(LocalPath(path)) && !AskToSaveChanges())
         return;
     ClearResult();
-    const bool loaded = LoadPuzzleFile(LocalPath(path));
+    const bool loaded = LoadPuzzleFile(LocalPath(path), board);
     if (loaded)
         board.statusCode = STATUS_NONE;
     FinishChange();
@@ -95,7 +95,7 @@ void CKorvelView::OnSavePuzzle()
 bool CKorvelView::SavePuzzleTo(const QString& path)
 {
     try {
-        SavePuzzleFile(LocalPath(path));
+        SavePuzzleFile(LocalPath(path), board);
     } catch (const PuzzleFileError& error) {
         ShowMessage(window(), QMessageBox::Warning,
                     QStringLiteral("データを保存できませんでした。\n%1")

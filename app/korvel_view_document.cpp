@@ -5,7 +5,7 @@
 
 #include "app/korvel_view.h"
 #include "app/message_box.h"
-#include "board/board_state.h"
+#include "board/board_document.h"
 
 // The window fits itself here, after the change and before it is recorded:
 // the change then carries the window's size before and after, so that undo

@@ -6,7 +6,7 @@
 
 #include "app/korvel_view.h"
 #include "app/new_puzzle_dlg.h"
-#include "board/board_state.h"
+#include "board/board_document.h"
 #include "interaction/puzzle_tools.h"
 #include "render/board_painter.h"
 

@@ -2,10 +2,12 @@
 // puzzles, and the making of a puzzle with one solution.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 #include "bench_puzzle.h"
 #include "solver/division_search.h"
+#include "solver/unique_puzzle.h"
 
 namespace {
 
@@ -35,13 +37,14 @@ const char* CountName(int divisions)
 
 void Analyse(benchmark::State& state, BenchPuzzle puzzle)
 {
-    LayBenchPuzzle(puzzle);
-    static Division first;
-    static Division second;
+    const auto board = std::make_unique<BoardState>();
+    LayBenchPuzzle(*board, puzzle);
+    const auto first = std::make_unique<Division>();
+    const auto second = std::make_unique<Division>();
     DivisionSearch search;
     int divisions = 0;
     for (auto _ : state)
-        divisions = search.Count(board, first, second);
+        divisions = search.Count(*board, *first, *second);
     state.SetLabel(CountName(divisions));
 }
 
@@ -49,9 +52,11 @@ void Analyse(benchmark::State& state, BenchPuzzle puzzle)
 // exactly one solution.
 void GenerateUnique(benchmark::State& state)
 {
+    const auto board = std::make_unique<BoardState>();
+    UniquePuzzleGenerator generator;
     uint64_t seed = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(GenerateUniquePuzzle(25, 38, ++seed));
+        benchmark::DoNotOptimize(generator.Generate(*board, 25, 38, ++seed));
 }
 
 int RegisterPuzzles()

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "bench_puzzle.h"
+#include "board/board_document.h"
 #include "interaction/board_journal.h"
 #include "interaction/interaction.h"
 #include "interaction/puzzle_tools.h"
@@ -43,7 +44,8 @@ void SolveOrRestart(uint64_t)
 // Another random puzzle, as 新しい問題 or a load replaces the whole board.
 void OtherPuzzle(uint64_t step)
 {
-    GeneratePuzzle(PUZZLE.width, PUZZLE.height, PUZZLE.seed + step, PUZZLE.sizes);
+    static PuzzleGenerator generator;
+    generator.Generate(board, PUZZLE.width, PUZZLE.height, PUZZLE.seed + step, PUZZLE.sizes);
     PressModeButton();
 }
 
@@ -72,7 +74,7 @@ void RunSession(benchmark::State& state, const std::function<void(uint64_t)>& ch
     size_t heap = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        LayBenchPuzzle(PUZZLE);
+        LayBenchPuzzle(board, PUZZLE);
         PressModeButton();
         const size_t heapBefore = HeapInUse();
         state.ResumeTiming();

@@ -3,7 +3,8 @@
 // after every move that says when the hand solution is complete. Each
 // returns what the view shows until the next click (render/tool_result.h);
 // none paints. The analysis they judge by is kept per dot layout
-// (solver/analysis_cache.h), so only the first call for a puzzle analyses.
+// (interaction/analysis_cache.h), so only the first call for a puzzle
+// analyses.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,13 @@
 
 #include "render/tool_result.h"
 #include "solver/analysis.h"
+
+// The analysis of the puzzle on the board: the kept one while the dots and
+// size are those it was made for, otherwise a fresh one, kept from then on.
+const PuzzleAnalysis& BoardAnalysis();
+
+// Whether BoardAnalysis would answer without analysing.
+bool BoardAnalysisIsKept();
 
 // Any mode: whether the dots allow exactly one division, with its grade; two
 // or more, with the cells where the first two differ circled; or none.

@@ -15,11 +15,22 @@
 // and recurses; on return it rules that dot out for the cell and goes on.
 // The two branches share no division, so every division is met once.
 //
+// Most puzzles fall to a short search. One that does not first has every
+// choice probed (a choice whose propagation fails is ruled out), and is then
+// counted part by part: parts of the board that share no dot are settled
+// one by one, smallest first.
+//
 // How state is kept: the domains live in one set of fixed arrays sized for
-// the largest board; every removal is written to a trail, and backing up
-// puts back the removals made since a trail mark. No lattice is copied and
-// nothing is allocated per search node; the trail is reserved once per
-// search.
+// the largest board, owned by the DivisionSearch; every removal is written
+// to a trail, and backing up puts back the removals made since a trail mark.
+// No lattice is copied and nothing is allocated per search node; the trail
+// is reserved once per count. The search reads the stop signal after every
+// so much work, so a stop takes effect within a fraction of a millisecond.
+//
+// The files: search_domains.* (the board as the search sees it, the domains
+// and the trail), search_propagation.* (the three rules), search_stop.h
+// (heeding the stop signal) and division_search.cpp (the search, probing
+// and the parts).
 #pragma once
 
 #include <cstdint>
@@ -31,6 +42,10 @@
 
 // How far a first, plain search may go before every choice is probed.
 inline constexpr int64_t QUICK_SEARCH_NODES = 200;
+
+namespace division_search {
+class Searcher;
+}
 
 // A division search and its work areas, allocated once and reused. One
 // search serves one thread at a time; searches on several threads each need
@@ -50,4 +65,7 @@ public:
     // probing.
     int Count(const BoardState& board, Division& first, Division& second, const StopSignal& stop = {},
         int64_t quickSearchNodes = QUICK_SEARCH_NODES);
+
+private:
+    std::unique_ptr<division_search::Searcher> searcher;
 };

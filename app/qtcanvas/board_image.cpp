@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/qtcanvas/qt_canvas.h"
-#include "board/board_state.h"
+#include "board/board_document.h"
 #include "render/board_painter.h"
 #include "render/window_layout.h"
 

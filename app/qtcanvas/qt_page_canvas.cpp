@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "app/qtcanvas/qt_canvas.h"
+#include "board/board_document.h"
 #include "render/print_page.h"
 
 QtPageCanvas::QtPageCanvas(QPainter& painter, const QPagedPaintDevice& device)

@@ -51,7 +51,7 @@ QString WritePuzzleFile(const QString& path, const std::function<void()>& fixtur
     const auto kept = std::make_unique<BoardState>(board);
     fixture();
     board.layoutStage = LAYOUT_STEADY;
-    SavePuzzleFile(path.toStdString());
+    SavePuzzleFile(path.toStdString(), board);
     board = *kept;
     return path;
 }

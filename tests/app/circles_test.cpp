@@ -97,8 +97,8 @@ TEST_F(CirclesTest, AContradictionWithoutAPositionIsCircledNowhere)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString path = WritePuzzleFile(folder.filePath("48x48.kvs"), [] {
-        GeneratePuzzle(48, 48, 1, BlockSizes::MIXED);
-        RemoveDots(0.2, 1);
+        PuzzleGenerator().Generate(board, 48, 48, 1, BlockSizes::MIXED);
+        RemoveDots(board, 0.2, 1);
         board.editMode = MODE_SOLVE;
     });
     view->LoadPuzzle(path);

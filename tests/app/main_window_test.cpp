@@ -49,18 +49,18 @@ TEST(MainWindowTest, LoadsThePuzzleNamedOnTheCommandLine)
     board = BoardState{};
     board.boardWidth = 7;
     board.boardHeight = 12;
-    ResetBoard();
+    ResetBoard(board);
     CreationClick(BUTTON_LEFT, 2, 2);
     board.layoutStage = LAYOUT_STEADY;
-    const std::string puzzle = EncodePuzzle();
+    const std::string puzzle = EncodePuzzle(board);
     ASSERT_TRUE(WriteFile(folder.filePath("puzzle.kvs"), puzzle));
     ASSERT_TRUE(WriteFile(folder.filePath("garbage.kvs"), "not a puzzle"));
 
     board = BoardState{};
-    ResetBoard();
+    ResetBoard(board);
     board.statusCode = STATUS_READ_ERROR;
     board.layoutStage = LAYOUT_STEADY;
-    const std::string emptyWithReadError = EncodePuzzle();
+    const std::string emptyWithReadError = EncodePuzzle(board);
 
     struct Case {
         const char* file;

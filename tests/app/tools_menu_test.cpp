@@ -124,7 +124,7 @@ TEST_F(ToolsMenuTest, ModeChangeLoadAndSizeChangeClearTheResult)
     EXPECT_TRUE(view->ShownResult().IsEmpty()) << "mode change";
 
     const QString path = QString::fromStdString(testing::TempDir()) + "/tools-menu.kvs";
-    SavePuzzleFile(path.toStdString());
+    SavePuzzleFile(path.toStdString(), board);
     Choose(QStringLiteral("問題をチェック(&C)"));
     view->LoadPuzzle(path);
     EXPECT_TRUE(view->ShownResult().IsEmpty()) << "load";

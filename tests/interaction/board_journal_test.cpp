@@ -72,7 +72,7 @@ const ChangeCase CHANGES[] = {
     {"a load", [] { StartBoard(25, 38); PlaceDots({{50, 76, DOT_WHITE}}); },
         [] { DecodePuzzle(SavedWorkInProgress(), board); }},
     {"a size change", [] { StartBoard(25, 38); PlaceDots({{50, 76, DOT_WHITE}, {2, 2, DOT_BLACK}}); },
-        [] { board.boardWidth = 6; board.boardHeight = 6; ResetBoard(); }},
+        [] { board.boardWidth = 6; board.boardHeight = 6; ResetBoard(board); }},
 };
 
 TEST(BoardJournal, UndoAndRedoGiveBackEveryKindOfChangeExactly)
@@ -198,7 +198,7 @@ TEST(BoardJournal, KeepsTheWindowSizeOfAChangeThatRefittedIt)
     StartBoard(10, 10);
     BoardJournal journal(board);
     board.boardWidth = 6;
-    ResetBoard();
+    ResetBoard(board);
     journal.Record(board, WindowChange{{470, 410}, {370, 410}});
     CreationClick(BUTTON_LEFT, 2, 2);
     journal.Record(board);

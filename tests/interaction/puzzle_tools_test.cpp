@@ -7,8 +7,8 @@
 #include "interaction/interaction.h"
 #include "interaction/puzzle_tools.h"
 #include "io/puzzle_file.h"
-#include "solver/puzzle_generator.h"
 #include "support/board_fixture.h"
+#include "support/solver_fixtures.h"
 #include "support/tool_fixtures.h"
 
 namespace {
@@ -22,7 +22,7 @@ struct ToolCase {
 
 void StartGenerated(Difficulty grade)
 {
-    GenerateUniquePuzzle(8, 8, 1, grade);
+    LayUniquePuzzle(8, 8, 1, grade);
 }
 
 void Wall(int x, int y) { board.lattice[x][y].state = NODE_WALL; }
@@ -75,7 +75,7 @@ TEST(PuzzleTools, SayWhatTheyFound)
 // behind as a stale one, which the file would show.
 std::string Position()
 {
-    return BoardPicture() + " mode " + std::to_string(board.editMode) + " moves "
+    return BoardPicture(board) + " mode " + std::to_string(board.editMode) + " moves "
            + std::to_string(board.historyCount);
 }
 
