@@ -10,11 +10,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "bench_puzzle.h"
 #include "solver/division_search.h"
+#include "solver/unique_puzzle.h"
 
 namespace {
 
@@ -44,13 +46,14 @@ const char* CountName(int divisions)
 
 void Analyse(benchmark::State& state, BenchPuzzle puzzle)
 {
-    LayBenchPuzzle(puzzle);
-    static Division first;
-    static Division second;
+    const auto board = std::make_unique<BoardState>();
+    LayBenchPuzzle(*board, puzzle);
+    const auto first = std::make_unique<Division>();
+    const auto second = std::make_unique<Division>();
     DivisionSearch search;
     int divisions = 0;
     for (auto _ : state)
-        divisions = search.Count(board, first, second);
+        divisions = search.Count(*board, *first, *second);
     state.SetLabel(CountName(divisions));
 }
 
@@ -117,8 +120,9 @@ double LimitSeconds()
 void AnalyseSet(benchmark::State& state, const PuzzleSet* set)
 {
     using Clock = std::chrono::steady_clock;
-    static Division first;
-    static Division second;
+    const auto board = std::make_unique<BoardState>();
+    const auto first = std::make_unique<Division>();
+    const auto second = std::make_unique<Division>();
     DivisionSearch search;
     const double limit = LimitSeconds();
     std::vector<double> times;
@@ -129,10 +133,10 @@ void AnalyseSet(benchmark::State& state, const PuzzleSet* set)
         std::fill(std::begin(verdicts), std::end(verdicts), 0);
         double total = 0;
         for (const uint64_t seed : set->seeds) {
-            LayBenchPuzzle({set->name.c_str(), set->width, set->height, set->sizes, seed, set->removedShare});
+            LayBenchPuzzle(*board, {set->name.c_str(), set->width, set->height, set->sizes, seed, set->removedShare});
             const StopSignal stop = limit > 0 ? StopSignal::After(limit) : StopSignal::Never();
             const Clock::time_point start = Clock::now();
-            const int divisions = search.Count(board, first, second, stop);
+            const int divisions = search.Count(*board, *first, *second, stop);
             const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
             ++verdicts[divisions + 1];
             if (times.empty() || seconds > *std::max_element(times.begin(), times.end()))
@@ -160,9 +164,11 @@ void AnalyseSet(benchmark::State& state, const PuzzleSet* set)
 // exactly one solution.
 void GenerateUnique(benchmark::State& state)
 {
+    const auto board = std::make_unique<BoardState>();
+    UniquePuzzleGenerator generator;
     uint64_t seed = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(GenerateUniquePuzzle(25, 38, ++seed));
+        benchmark::DoNotOptimize(generator.Generate(*board, 25, 38, ++seed));
 }
 
 int RegisterPuzzles()

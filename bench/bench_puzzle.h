@@ -15,9 +15,9 @@ struct BenchPuzzle {
 };
 
 // Puts the puzzle on the board.
-inline void LayBenchPuzzle(const BenchPuzzle& puzzle)
+inline void LayBenchPuzzle(BoardState& board, const BenchPuzzle& puzzle)
 {
-    GeneratePuzzle(puzzle.width, puzzle.height, puzzle.seed, puzzle.sizes);
+    PuzzleGenerator().Generate(board, puzzle.width, puzzle.height, puzzle.seed, puzzle.sizes);
     if (puzzle.removedShare > 0)
-        RemoveDots(puzzle.removedShare, puzzle.seed);
+        RemoveDots(board, puzzle.removedShare, puzzle.seed);
 }

@@ -2,6 +2,7 @@
 // verdict, as the action button runs it.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 #include "bench_puzzle.h"
@@ -48,12 +49,14 @@ const char* VerdictName(int status)
 
 void SolvePuzzle(benchmark::State& state, BenchPuzzle puzzle)
 {
-    LayBenchPuzzle(puzzle);
+    const auto board = std::make_unique<BoardState>();
+    const auto solve = std::make_unique<SolveContext>();
+    LayBenchPuzzle(*board, puzzle);
     // Every solve starts by clearing all but the dots, so the lattice the
     // previous round left behind changes nothing.
     for (auto _ : state)
-        RunAutoSolve();
-    state.SetLabel(std::string(VerdictName(board.statusCode)) + ", " + std::to_string(board.openCellCount)
+        RunAutoSolve(*board, *solve);
+    state.SetLabel(std::string(VerdictName(board->statusCode)) + ", " + std::to_string(board->openCellCount)
         + " cells open");
 }
 

@@ -12,7 +12,7 @@
 //   | --- wall       x open mark (no boundary)
 //   . white block    # black block (cell shading)
 //   + vertex
-std::string BoardPicture(const BoardState& state = board);
+std::string BoardPicture(const BoardState& state);
 
 // The same, with the cells for which `marked(x, y)` holds drawn as *.* (the
 // cell's own middle character kept), to point them out.

@@ -2,9 +2,7 @@
 
 #include "board/korvel_assert.h"
 
-BoardState board;
-
-void ResetBoard()
+void ResetBoard(BoardState& board)
 {
     const int w = board.boardWidth;
     const int h = board.boardHeight;

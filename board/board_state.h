@@ -6,8 +6,9 @@
 // W x H cells uses x 0..2W+2 and y 0..2H+2; the outermost ring holds
 // NODE_OUTSIDE, the next ring (the board's frame) NODE_WALL.
 //
-// All storage is fixed-size and lives for the whole process: no board
-// operation allocates.
+// All storage is fixed-size: no board operation allocates. A board is large
+// (about 240 KB), so copies beyond the window's own (board/board_document.h)
+// live on the heap.
 #pragma once
 
 #include <array>
@@ -95,15 +96,11 @@ struct BoardState {
     };
 };
 
-// The process-wide board. Everything reads and writes it directly, on the one
-// user-interface thread.
-extern BoardState board;
-
 // Clears the board for the current size: lays the outside ring, the frame and
 // an empty interior, empties the history entries, and sets MODE_CREATE,
 // STATUS_NONE and LAYOUT_RESIZE. Leaves historyCount, openCellCount, the mark,
 // the snapshot and every node beyond the current size as they are.
-void ResetBoard();
+void ResetBoard(BoardState& board);
 
 // Cell, edge or vertex, by the parity of a lattice position.
 inline bool IsCellPosition(int x, int y) { return x % 2 == 0 && y % 2 == 0; }

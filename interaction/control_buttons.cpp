@@ -1,6 +1,20 @@
 #include "interaction/interaction.h"
 
+#include <memory>
+
+#include "board/board_document.h"
 #include "solver/solver.h"
+
+namespace {
+
+// The action button's solver, made at its first solve.
+SolveContext& ButtonSolver()
+{
+    static const auto solve = std::make_unique<SolveContext>();
+    return *solve;
+}
+
+} // namespace
 
 RepaintScope PressModeButton()
 {
@@ -44,7 +58,7 @@ RepaintScope PressActionButton(const std::function<void()>& repaintNow)
     switch (board.editMode) {
     case MODE_CREATE:
     case MODE_AUTO_SOLVED:
-        ResetBoard();
+        ResetBoard(board);
         return REPAINT_VIEW;
     case MODE_SOLVE:
         // The analysing message must be on screen before the solver blocks
@@ -53,7 +67,7 @@ RepaintScope PressActionButton(const std::function<void()>& repaintNow)
         if (repaintNow)
             repaintNow();
         board.statusCode = STATUS_NONE;
-        RunAutoSolve();
+        RunAutoSolve(board, ButtonSolver());
         board.editMode = MODE_AUTO_SOLVED;
         return REPAINT_VIEW;
     case MODE_SOLVE_EDITED:

@@ -1,13 +1,14 @@
 // What a click does: hit testing, dot editing in creation mode, line and
 // shade editing with the move history in solving mode, and the two control
-// buttons that drive the mode machine. Every operation changes the board and
-// tells the caller what to repaint; none of them paints.
+// buttons that drive the mode machine. Every operation changes the window's
+// board (board/board_document.h) and tells the caller what to repaint; none
+// of them paints.
 #pragma once
 
 #include <functional>
 #include <optional>
 
-#include "board/board_state.h"
+#include "board/board_document.h"
 
 enum RepaintScope {
     REPAINT_NONE,

@@ -1,12 +1,15 @@
 #include "interaction/puzzle_tools.h"
 
+#include <memory>
 #include <string>
 
+#include "board/board_document.h"
+#include "interaction/analysis_cache.h"
 #include "interaction/interaction.h"
-#include "solver/analysis_cache.h"
 #include "solver/answer_check.h"
 #include "solver/hint.h"
-#include "solver/puzzle_generator.h"
+#include "solver/solve_context.h"
+#include "solver/unique_puzzle.h"
 
 namespace {
 
@@ -18,8 +21,33 @@ constexpr std::string_view INCOMPLETE = "ここまでは正しいです";
 constexpr std::string_view WRONG = "間違いがあります";
 constexpr std::string_view HINT_DRAWN = "ヒントの線を引きました";
 constexpr std::string_view SOLVING_ONLY = "解答モードで使えます";
-constexpr std::string_view TOO_SMALL_FOR = "この大きさでは";
-constexpr std::string_view CANNOT_MAKE = "を作れません";
+constexpr std::string_view AUTO_SOLVED = "自動解答の結果です";
+
+// The tools' work areas, made when first used and kept for the program's
+// life. They serve the one thread that runs the tools.
+PuzzleAnalyser& Analyser()
+{
+    static PuzzleAnalyser analyser;
+    return analyser;
+}
+
+AnalysisCache& KeptAnalyses()
+{
+    static AnalysisCache cache;
+    return cache;
+}
+
+SolveContext& HintSolver()
+{
+    static const auto solve = std::make_unique<SolveContext>();
+    return *solve;
+}
+
+UniquePuzzleGenerator& Generator()
+{
+    static UniquePuzzleGenerator generator;
+    return generator;
+}
 
 ToolResult Message(std::string_view text, std::vector<LatticePos> circles = {})
 {
@@ -42,10 +70,36 @@ ToolResult NotUnique(const PuzzleAnalysis& analysis)
 {
     if (analysis.divisions == 0)
         return Message(UNSOLVABLE);
+    // A stopped analysis knows nothing to say.
+    if (analysis.divisions == DIVISIONS_UNKNOWN)
+        return {};
     return Message(AMBIGUOUS, DifferingCells(analysis));
 }
 
+// The next easier grade; NONE below the easiest.
+Difficulty EasierGrade(Difficulty grade)
+{
+    switch (grade) {
+    case Difficulty::SEARCH: return Difficulty::TRIAL;
+    case Difficulty::TRIAL: return Difficulty::DEDUCTION;
+    case Difficulty::DEDUCTION:
+    case Difficulty::NONE: break;
+    }
+    return Difficulty::NONE;
+}
+
 } // namespace
+
+const PuzzleAnalysis& BoardAnalysis()
+{
+    if (const PuzzleAnalysis* kept = KeptAnalyses().Find(board))
+        return *kept;
+    // Without a stop signal the analysis always knows, so it is kept.
+    KeptAnalyses().Keep(board, Analyser().Analyse(board));
+    return *KeptAnalyses().Find(board);
+}
+
+bool BoardAnalysisIsKept() { return KeptAnalyses().Find(board) != nullptr; }
 
 std::string_view GradeName(Difficulty difficulty)
 {
@@ -70,14 +124,18 @@ ToolResult CheckAnswer()
 {
     if (board.editMode == MODE_CREATE)
         return Message(SOLVING_ONLY);
+    // The computer's work earns no praise.
+    if (board.editMode == MODE_AUTO_SOLVED)
+        return Message(AUTO_SOLVED);
     const PuzzleAnalysis& analysis = BoardAnalysis();
-    const AnswerJudgement judgement = JudgeAnswer(analysis);
+    const AnswerJudgement judgement = JudgeAnswer(board, analysis);
     switch (judgement.verdict) {
     case AnswerVerdict::CORRECT: return Message(CORRECT);
     case AnswerVerdict::INCOMPLETE: return Message(INCOMPLETE);
     case AnswerVerdict::WRONG: return Message(WRONG, {judgement.mark});
     case AnswerVerdict::AMBIGUOUS:
-    case AnswerVerdict::UNSOLVABLE: break;
+    case AnswerVerdict::UNSOLVABLE:
+    case AnswerVerdict::UNKNOWN: break;
     }
     return NotUnique(analysis);
 }
@@ -87,7 +145,7 @@ ToolResult TakeHint()
     if (board.editMode == MODE_CREATE)
         return Message(SOLVING_ONLY);
     const PuzzleAnalysis& analysis = BoardAnalysis();
-    const Hint hint = FindHint(analysis);
+    const Hint hint = FindHint(board, analysis, HintSolver());
     switch (hint.kind) {
     case HintKind::WALL: {
         PlayHintWall(hint.at);
@@ -98,7 +156,8 @@ ToolResult TakeHint()
     case HintKind::WRONG: return Message(WRONG, {hint.at});
     case HintKind::NONE: return Message(CORRECT);
     case HintKind::AMBIGUOUS:
-    case HintKind::UNSOLVABLE: break;
+    case HintKind::UNSOLVABLE:
+    case HintKind::UNKNOWN: break;
     }
     return NotUnique(analysis);
 }
@@ -107,9 +166,9 @@ ToolResult ResultAfterMove()
 {
     // Only walls that already divide the board can be the solution, and
     // only then is the puzzle analysed, so a move stays instant.
-    if (board.editMode == MODE_CREATE || !WallsFormADivision())
+    if (board.editMode == MODE_CREATE || !WallsFormADivision(board))
         return {};
-    if (JudgeAnswer(BoardAnalysis()).verdict == AnswerVerdict::CORRECT)
+    if (JudgeAnswer(board, BoardAnalysis()).verdict == AnswerVerdict::CORRECT)
         return Message(CORRECT);
     return {};
 }
@@ -124,13 +183,18 @@ void PlayHintWall(const LatticePos& at)
 ToolResult StartNewPuzzle(int width, int height, uint64_t seed, Difficulty difficulty)
 {
     // Small boards seldom or never have puzzles of the higher grades; then
-    // the puzzle is still unique, of whatever grade turned up, and the
-    // message says so.
-    ToolResult result;
-    if (GenerateUniquePuzzle(width, height, seed, difficulty) == 0) {
-        GenerateUniquePuzzle(width, height, seed, Difficulty::NONE);
-        result = Message(std::string(TOO_SMALL_FOR) + std::string(GradeName(difficulty)) + std::string(CANNOT_MAKE));
+    // the nearest grade below is made. Should even the easiest not turn up,
+    // the puzzle is still unique, of whatever grade it is.
+    Difficulty made = difficulty;
+    while (made != Difficulty::NONE && Generator().Generate(board, width, height, seed, made) == 0)
+        made = EasierGrade(made);
+    if (made == Difficulty::NONE) {
+        Generator().Generate(board, width, height, seed, Difficulty::NONE);
+        made = BoardAnalysis().difficulty;
     }
     PressModeButton();
-    return result;
+    std::string message = "新しい問題（" + std::string(GradeName(made)) + "）";
+    if (difficulty != Difficulty::NONE && made != difficulty)
+        message += "：" + std::string(GradeName(difficulty)) + "のない大きさです";
+    return Message(message);
 }

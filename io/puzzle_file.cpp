@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -199,8 +200,8 @@ std::string EncodePuzzle(const BoardState& state)
 void DecodePuzzle(std::string_view stored, BoardState& into)
 {
     // Decoded into a copy first: a bad file must not leave half a board.
-    static BoardState staged;
-    staged = into;
+    const auto copy = std::make_unique<BoardState>(into);
+    BoardState& staged = *copy;
     const std::string bytes = StripCarriageReturns(stored);
     StreamReader in(bytes);
 
@@ -266,14 +267,14 @@ std::string ReadFileBytes(const std::string& path)
     return bytes;
 }
 
-bool LoadPuzzleFile(const std::string& path, std::string* whyNot)
+bool LoadPuzzleFile(const std::string& path, BoardState& into, std::string* whyNot)
 {
     try {
-        DecodePuzzle(ReadFileBytes(path), board);
-        board.layoutStage = LAYOUT_RESIZE;
+        DecodePuzzle(ReadFileBytes(path), into);
+        into.layoutStage = LAYOUT_RESIZE;
         return true;
     } catch (const PuzzleFileError& e) {
-        board.statusCode = STATUS_READ_ERROR;
+        into.statusCode = STATUS_READ_ERROR;
         if (whyNot)
             *whyNot = path + ": " + e.what();
         return false;
@@ -320,6 +321,27 @@ void RefuseReadOnly(const std::string& path, const std::string& target)
         throw PuzzleFileError(path + ": " + std::strerror(EACCES));
 }
 
+// The process's umask, read without setting it: setting it to read it back
+// would give files that another thread creates meanwhile the wrong
+// permissions. Without the process status (not Linux, or no /proc) the
+// save keeps the private permissions of its temporary file.
+mode_t CurrentUmask()
+{
+    constexpr mode_t PRIVATE = 077;
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("Umask:", 0) != 0)
+            continue;
+        try {
+            return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8)) & 0777;
+        } catch (const std::logic_error&) {
+            return PRIVATE;
+        }
+    }
+    return PRIVATE;
+}
+
 // A new file gets the permissions the user's umask allows; a replaced one
 // keeps its own.
 mode_t ModeForSavedFile(const std::string& path)
@@ -327,9 +349,7 @@ mode_t ModeForSavedFile(const std::string& path)
     struct stat existing {};
     if (::stat(path.c_str(), &existing) == 0)
         return existing.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    return 0666 & ~CurrentUmask();
 }
 
 } // namespace
@@ -370,9 +390,9 @@ void RemoveStaleTemporaries(const std::string& target)
 
 } // namespace
 
-void SavePuzzleFile(const std::string& path)
+void SavePuzzleFile(const std::string& path, const BoardState& state)
 {
-    const std::string stored = EncodePuzzle();
+    const std::string stored = EncodePuzzle(state);
     const std::string target = FinalTarget(path);
     RefuseReadOnly(path, target);
     // Short, so that a name of up to 255 bytes still leaves room for it.

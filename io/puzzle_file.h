@@ -15,7 +15,7 @@ public:
 };
 
 // The stored form of `state`: the bytes as they go to disk.
-std::string EncodePuzzle(const BoardState& state = board);
+std::string EncodePuzzle(const BoardState& state);
 
 // Decodes a stored form into `into`, which is changed only when the whole
 // file is good. Throws PuzzleFileError for a short file or one holding values
@@ -25,22 +25,22 @@ std::string EncodePuzzle(const BoardState& state = board);
 // that its moves can be taken back.
 void DecodePuzzle(std::string_view stored, BoardState& into);
 
-// Writes the board to `path` through a temporary file beside it, so a failed
+// Writes `state` to `path` through a temporary file beside it, so a failed
 // save leaves any earlier file as it was. A symbolic link is followed and
-// kept; a read-only file is refused. Once the save succeeded, temporaries
-// that killed saves of the same file left behind are removed. Throws
-// PuzzleFileError naming the path and the system's reason. Changes nothing in
-// the board.
-void SavePuzzleFile(const std::string& path);
+// kept; a read-only file is refused. A new file gets the permissions the
+// umask allows, a replaced one keeps its own. Once the save succeeded,
+// temporaries that killed saves of the same file left behind are removed.
+// Throws PuzzleFileError naming the path and the system's reason.
+void SavePuzzleFile(const std::string& path, const BoardState& state);
 
 // The start of the name of every temporary a save of `target` (a path that
 // is no symbolic link) creates; six random characters follow it.
 std::string SaveTemporaryPrefix(const std::string& target);
 
-// Loads `path` into the board and sets LAYOUT_RESIZE; statusCode keeps its
-// value. On failure the board is untouched except statusCode, which becomes
+// Loads `path` into `into` and sets LAYOUT_RESIZE; statusCode keeps its
+// value. On failure `into` is untouched except statusCode, which becomes
 // STATUS_READ_ERROR, and the reason (path included) goes to *whyNot.
-bool LoadPuzzleFile(const std::string& path, std::string* whyNot = nullptr);
+bool LoadPuzzleFile(const std::string& path, BoardState& into, std::string* whyNot = nullptr);
 
 // Reads a whole file; throws PuzzleFileError with the system's reason when it
 // cannot be opened or read.

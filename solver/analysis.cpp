@@ -1,38 +1,41 @@
 #include "solver/analysis.h"
 
-#include "solver/division_search.h"
 #include "solver/solver.h"
 
-namespace {
-
-// The board as the caller had it, while the grading solve uses the board.
-BoardState savedBoard;
-
-} // namespace
-
-Difficulty GradeUniquePuzzle()
+PuzzleAnalyser::PuzzleAnalyser()
+    : solve_(std::make_unique<SolveContext>()),
+      scratch_(std::make_unique<BoardState>()),
+      first_(std::make_unique<Division>()),
+      second_(std::make_unique<Division>())
 {
-    savedBoard = board;
-    RunAutoSolve();
-    const bool solved = board.statusCode == STATUS_NONE;
-    const bool usedTrials = TrialStepsOfLastSolve() > 0;
-    board = savedBoard;
-    if (!solved)
-        return Difficulty::SEARCH;
-    return usedTrials ? Difficulty::TRIAL : Difficulty::DEDUCTION;
 }
 
-PuzzleAnalysis AnalysePuzzle()
+PuzzleAnalyser::~PuzzleAnalyser() = default;
+
+Difficulty PuzzleAnalyser::Grade(const BoardState& board)
+{
+    *scratch_ = board;
+    RunAutoSolve(*scratch_, *solve_);
+    if (scratch_->statusCode != STATUS_NONE)
+        return Difficulty::SEARCH;
+    return solve_->trialSteps > 0 ? Difficulty::TRIAL : Difficulty::DEDUCTION;
+}
+
+int PuzzleAnalyser::CountDivisions(const BoardState& board, const StopSignal& stop)
+{
+    return search_.Count(board, *first_, *second_, stop);
+}
+
+PuzzleAnalysis PuzzleAnalyser::Analyse(const BoardState& board, const StopSignal& stop)
 {
     PuzzleAnalysis analysis;
-    static DivisionSearch search;
-    analysis.divisions = search.Count(board, analysis.first, analysis.second);
+    analysis.divisions = search_.Count(board, analysis.first, analysis.second, stop);
     if (analysis.divisions == 1)
-        analysis.difficulty = GradeUniquePuzzle();
+        analysis.difficulty = Grade(board);
     return analysis;
 }
 
-void LayDivision(const Division& division)
+void LayDivision(BoardState& board, const Division& division)
 {
     const int lastX = 2 * board.boardWidth;
     const int lastY = 2 * board.boardHeight;

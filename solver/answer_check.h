@@ -18,6 +18,7 @@ enum class AnswerVerdict {
     WRONG,       // a mark is wrong
     AMBIGUOUS,   // the puzzle has two divisions or more: nothing to judge against
     UNSOLVABLE,  // the puzzle has no division
+    UNKNOWN,     // the analysis was stopped before it knew
 };
 
 struct AnswerJudgement {
@@ -31,21 +32,21 @@ bool IsBoundary(const Division& division, int x, int y);
 
 // Judges the marks on the board against the analysis of its puzzle. Reads
 // the lattice only; scan order is x outer, y inner, both ascending.
-AnswerJudgement JudgeAnswer(const PuzzleAnalysis& analysis);
+AnswerJudgement JudgeAnswer(const BoardState& board, const PuzzleAnalysis& analysis);
 
 // Whether the walls on the board alone divide it into blocks by the rules:
 // each block holds exactly one dot, is point-symmetric about it, and no wall
 // lies inside a block. Cheap, and needs no analysis: a correct hand
 // solution always passes it.
-bool WallsFormADivision();
+bool WallsFormADivision(const BoardState& board);
 
 // The first boundary of the division in scan order that is not drawn as a
 // wall, or none.
-std::optional<LatticePos> FirstMissingBoundary(const Division& division);
+std::optional<LatticePos> FirstMissingBoundary(const BoardState& board, const Division& division);
 
 // The position of the first wrong mark in scan order, or none.
-std::optional<LatticePos> FirstWrongMark(const Division& division);
+std::optional<LatticePos> FirstWrongMark(const BoardState& board, const Division& division);
 
 // The word korvel-cli prints for a verdict: correct, incomplete, wrong,
-// ambiguous or unsolvable.
+// ambiguous, unsolvable or unknown.
 const char* AnswerVerdictName(AnswerVerdict verdict);

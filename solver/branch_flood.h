@@ -24,9 +24,10 @@ inline constexpr std::array<FloodStep, 4> FLOOD_STEPS = {{{0, -2}, {-2, 0}, {0, 
 //   bool Eligible(int x, int y, int nx, int ny)     an unvisited cell to walk to
 //   void Counted(int x, int y, int nx, int ny)      an eligible neighbour was counted
 //   void SideTest(int x, int y, int nx, int ny)     any other neighbour
-// Returns false when the flood gave up after more than 1495 saved choices.
+// The saved cells go to `branchQueue`. Returns false when the flood gave up
+// after more than 1495 saved choices.
 template <class Rule>
-bool RunBranchFlood(int startX, int startY, Rule& rule)
+bool RunBranchFlood(BranchQueue& branchQueue, int startX, int startY, Rule& rule)
 {
     branchQueue[0] = {static_cast<uint8_t>(startX), static_cast<uint8_t>(startY)};
     int head = 0;

@@ -1,24 +1,21 @@
 #include "solver/hint.h"
 
+#include <memory>
 #include <optional>
 
 #include "solver/answer_check.h"
 #include "solver/passes.h"
-#include "solver/written_nodes.h"
 
 namespace {
 
-// The player's board, while the deduction uses the board.
-BoardState playerBoard;
-
 // The first boundary in scan order that `deduced` has as a wall and the
 // player has not drawn.
-std::optional<LatticePos> FirstNewWall(const Division& division, const BoardState& deduced)
+std::optional<LatticePos> FirstNewWall(const BoardState& player, const Division& division, const BoardState& deduced)
 {
-    for (int x = 2; x <= 2 * board.boardWidth; ++x)
-        for (int y = 2; y <= 2 * board.boardHeight; ++y)
+    for (int x = 2; x <= 2 * player.boardWidth; ++x)
+        for (int y = 2; y <= 2 * player.boardHeight; ++y)
             if (IsEdgePosition(x, y) && deduced.lattice[x][y].state == NODE_WALL
-                && playerBoard.lattice[x][y].state != NODE_WALL && IsBoundary(division, x, y))
+                && player.lattice[x][y].state != NODE_WALL && IsBoundary(division, x, y))
                 return LatticePos{x, y};
     return std::nullopt;
 }
@@ -27,51 +24,55 @@ std::optional<LatticePos> FirstNewWall(const Division& division, const BoardStat
 // cut the floods as the solver's own walls do. Open marks are left out: the
 // solver sets them only between cells a block already owns, and an open
 // edge beside an unowned cell would stop a block's flood.
-void DrawCorrectWalls(const Division& division)
+void DrawCorrectWalls(const BoardState& player, const Division& division, BoardState& deduced)
 {
-    for (int x = 2; x <= 2 * board.boardWidth; ++x)
-        for (int y = 2; y <= 2 * board.boardHeight; ++y)
-            if (IsEdgePosition(x, y) && playerBoard.lattice[x][y].state == NODE_WALL && IsBoundary(division, x, y)
-                && board.lattice[x][y].state == NODE_EMPTY)
-                board.lattice[x][y].state = NODE_WALL;
+    for (int x = 2; x <= 2 * player.boardWidth; ++x)
+        for (int y = 2; y <= 2 * player.boardHeight; ++y)
+            if (IsEdgePosition(x, y) && player.lattice[x][y].state == NODE_WALL && IsBoundary(division, x, y)
+                && deduced.lattice[x][y].state == NODE_EMPTY)
+                deduced.lattice[x][y].state = NODE_WALL;
 }
 
-std::optional<LatticePos> DeducedWall(const Division& division)
+std::optional<LatticePos> DeducedWall(const BoardState& player, const Division& division, SolveContext& solve)
 {
-    playerBoard = board;
-    StopNotingWrites();
-    board.statusCode = STATUS_NONE;
-    SeedRegions();
+    // A hint is asked for now and then; a copy for each costs little beside
+    // the deduction.
+    const auto deduced = std::make_unique<BoardState>(player);
+    solve.board = deduced.get();
+    solve.written.Stop();
+    deduced->statusCode = STATUS_NONE;
+    SeedRegions(solve);
     std::optional<LatticePos> wall;
-    if (board.statusCode == STATUS_NONE) {
-        DrawCorrectWalls(division);
+    if (deduced->statusCode == STATUS_NONE) {
+        DrawCorrectWalls(player, division, *deduced);
         // The automatic solve's steps, watched for the first new wall.
         for (SolveStep step = SolveStep::ROUND; !wall && step != SolveStep::DONE;) {
-            step = TakeSolveStep(step);
-            wall = FirstNewWall(division, board);
+            step = TakeSolveStep(solve, step);
+            wall = FirstNewWall(player, division, *deduced);
         }
     }
-    board = playerBoard;
+    solve.board = nullptr;
     return wall;
 }
 
 } // namespace
 
-Hint FindHint(const PuzzleAnalysis& analysis)
+Hint FindHint(const BoardState& board, const PuzzleAnalysis& analysis, SolveContext& solve)
 {
-    const AnswerJudgement judgement = JudgeAnswer(analysis);
+    const AnswerJudgement judgement = JudgeAnswer(board, analysis);
     switch (judgement.verdict) {
     case AnswerVerdict::UNSOLVABLE: return {HintKind::UNSOLVABLE, {}};
     case AnswerVerdict::AMBIGUOUS: return {HintKind::AMBIGUOUS, {}};
+    case AnswerVerdict::UNKNOWN: return {HintKind::UNKNOWN, {}};
     case AnswerVerdict::WRONG: return {HintKind::WRONG, judgement.mark};
     case AnswerVerdict::CORRECT: return {HintKind::NONE, {}};
     case AnswerVerdict::INCOMPLETE: break;
     }
-    if (const auto wall = DeducedWall(analysis.first))
+    if (const auto wall = DeducedWall(board, analysis.first, solve))
         return {HintKind::WALL, *wall};
     // Deduction stalls on a puzzle beyond the solver, which leaves the
     // boundaries in plain scan order.
-    if (const auto missing = FirstMissingBoundary(analysis.first))
+    if (const auto missing = FirstMissingBoundary(board, analysis.first))
         return {HintKind::WALL, *missing};
     return {HintKind::NONE, {}};
 }
@@ -84,6 +85,7 @@ const char* HintKindName(HintKind kind)
     case HintKind::NONE: return "none";
     case HintKind::AMBIGUOUS: return "ambiguous";
     case HintKind::UNSOLVABLE: return "unsolvable";
+    case HintKind::UNKNOWN: return "unknown";
     }
     return "-";
 }

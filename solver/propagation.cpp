@@ -2,7 +2,6 @@
 
 #include "solver/solve_index.h"
 #include "solver/passes.h"
-#include "solver/written_nodes.h"
 
 namespace {
 
@@ -16,93 +15,97 @@ constexpr std::array<Side, 4> CELL_SIDES = {{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}};
 
 // Decides the sides of one cell of the region and mirrors its walls; true
 // when a side is still undecided afterwards.
-bool PropagateCell(int i, int j, int dx, int dy, int region)
+bool PropagateCell(SolveContext& solve, int i, int j, int dx, int dy, int region)
 {
+    const Lattice& lattice = solve.board->lattice;
     for (const Side& side : CELL_SIDES) {
         // A decided edge stays as it is, so its neighbour need not be read.
-        if (board.lattice[i + side.dx][j + side.dy].state != NODE_EMPTY)
+        if (lattice[i + side.dx][j + side.dy].state != NODE_EMPTY)
             continue;
-        const LatticeNode& neighbour = board.lattice[i + 2 * side.dx][j + 2 * side.dy];
+        const LatticeNode& neighbour = lattice[i + 2 * side.dx][j + 2 * side.dy];
         if (neighbour.owner > 0)
-            SetEdgeIfUndecided(i + side.dx, j + side.dy, neighbour.owner == region ? NODE_OPEN : NODE_WALL);
+            SetEdgeIfUndecided(solve, i + side.dx, j + side.dy, neighbour.owner == region ? NODE_OPEN : NODE_WALL);
     }
     bool undecided = false;
     for (const Side& side : CELL_SIDES) {
         const int ex = i + side.dx;
         const int ey = j + side.dy;
-        if (board.lattice[ex][ey].state == NODE_WALL)
-            SetMirrorWall(ex, ey, dx, dy);
+        if (lattice[ex][ey].state == NODE_WALL)
+            SetMirrorWall(solve, ex, ey, dx, dy);
     }
     for (const Side& side : CELL_SIDES)
-        undecided = undecided || board.lattice[i + side.dx][j + side.dy].state == NODE_EMPTY;
+        undecided = undecided || lattice[i + side.dx][j + side.dy].state == NODE_EMPTY;
     return undecided;
 }
 
-void CloseDot(int dx, int dy)
+void CloseDot(SolveContext& solve, int dx, int dy)
 {
-    board.lattice[dx][dy].dot += DOT_CLOSED;
-    NoteNodeWritten(dx, dy);
+    solve.board->lattice[dx][dy].dot += DOT_CLOSED;
+    solve.written.Note(dx, dy);
 }
 
-void PropagateChainedRegion(int dx, int dy, int region)
+void PropagateChainedRegion(SolveContext& solve, int dx, int dy, int region)
 {
     bool undecided = false;
-    for (LatticePos cell = FirstRegionCell(region); cell.x != 0; cell = NextRegionCell(cell))
-        undecided = PropagateCell(cell.x, cell.y, dx, dy, region) || undecided;
+    for (LatticePos cell = FirstRegionCell(solve, region); cell.x != 0; cell = NextRegionCell(solve, cell))
+        undecided = PropagateCell(solve, cell.x, cell.y, dx, dy, region) || undecided;
     if (!undecided)
-        CloseDot(dx, dy);
+        CloseDot(solve, dx, dy);
 }
 
 } // namespace
 
-void SetEdgeIfUndecided(int x, int y, int value)
+void SetEdgeIfUndecided(SolveContext& solve, int x, int y, int value)
 {
-    LatticeNode& edge = board.lattice[x][y];
+    LatticeNode& edge = solve.board->lattice[x][y];
     if (edge.state != NODE_EMPTY)
         return;
     edge.state = value;
-    changedFlag = 1;
-    MarkEdgeChanged(x, y);
+    solve.work.changedFlag = 1;
+    MarkEdgeChanged(solve, x, y);
 }
 
-void SetMirrorWall(int ex, int ey, int dx, int dy)
+void SetMirrorWall(SolveContext& solve, int ex, int ey, int dx, int dy)
 {
-    LatticeNode& mirror = board.lattice[2 * dx - ex][2 * dy - ey];
+    LatticeNode& mirror = solve.board->lattice[2 * dx - ex][2 * dy - ey];
     if (mirror.state == NODE_OPEN) {
-        board.statusCode = STATUS_INVALID;
+        solve.board->statusCode = STATUS_INVALID;
     } else if (mirror.state == NODE_EMPTY) {
         mirror.state = NODE_WALL;
-        changedFlag = 1;
-        MarkEdgeChanged(2 * dx - ex, 2 * dy - ey);
+        solve.work.changedFlag = 1;
+        MarkEdgeChanged(solve, 2 * dx - ex, 2 * dy - ey);
     }
 }
 
-void PropagateRegion(int dx, int dy, int region)
+void PropagateRegion(SolveContext& solve, int dx, int dy, int region)
 {
+    const BoardState& board = *solve.board;
     bool undecided = false;
     for (int x = 2; x <= 2 * board.boardWidth; x += 2)
         for (int y = 2; y <= 2 * board.boardHeight; y += 2)
             if (board.lattice[x][y].owner == region)
-                undecided = PropagateCell(x, y, dx, dy, region) || undecided;
+                undecided = PropagateCell(solve, x, y, dx, dy, region) || undecided;
     if (!undecided)
-        CloseDot(dx, dy);
+        CloseDot(solve, dx, dy);
 }
 
-void PropagateAll()
+void PropagateAll(SolveContext& solve)
 {
-    if (!solveIndexInStep) {
+    const BoardState& board = *solve.board;
+    if (!solve.index.inStep) {
         for (int x = 2; x <= 2 * board.boardWidth; ++x)
             for (int y = 2; y <= 2 * board.boardHeight; ++y)
                 if (IsOpenDot(board.lattice[x][y].dot))
-                    PropagateRegion(x, y, board.lattice[x][y].owner);
+                    PropagateRegion(solve, x, y, board.lattice[x][y].owner);
         return;
     }
     // A region around which nothing changed since its last propagation
     // would decide nothing and stay as open as it is. A closed dot stays
     // closed until a restore, which brings back the changes as saved.
-    for (int region = TakeNextChangedRegion(1); region != 0; region = TakeNextChangedRegion(region + 1)) {
-        const LatticePos dot = regionDots.dot[region];
+    for (int region = TakeNextChangedRegion(solve, 1); region != 0;
+         region = TakeNextChangedRegion(solve, region + 1)) {
+        const LatticePos dot = solve.index.regionDots.dot[region];
         if (IsOpenDot(board.lattice[dot.x][dot.y].dot))
-            PropagateChainedRegion(dot.x, dot.y, region);
+            PropagateChainedRegion(solve, dot.x, dot.y, region);
     }
 }

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
-#include "solver/analysis.h"
+#include "board/board_state.h"
+#include "solver/division.h"
 
 enum class BlockSizes {
     MIXED,  // mostly small blocks, some middling and a few large ones
@@ -14,27 +16,29 @@ enum class BlockSizes {
     LARGE,  // 6 to 24 cells where room allows
 };
 
-// Replaces the board with a new puzzle of width x height cells (1 to 48
-// each) in creation mode. The same arguments always give the same puzzle.
-// Returns the number of blocks; `made`, when given, receives the division
-// the puzzle was made from.
-int GeneratePuzzle(int width, int height, uint64_t seed, BlockSizes sizes = BlockSizes::MIXED,
-    Division* made = nullptr);
+// A generator and its work areas, allocated once and reused. One generator
+// serves one thread at a time.
+class PuzzleGenerator {
+public:
+    PuzzleGenerator();
+    ~PuzzleGenerator();
+    PuzzleGenerator(const PuzzleGenerator&) = delete;
+    PuzzleGenerator& operator=(const PuzzleGenerator&) = delete;
 
-// How many random puzzles GenerateUniquePuzzle draws before it gives up.
-inline constexpr int UNIQUE_PUZZLE_ATTEMPTS = 5000;
+    // Replaces `board` with a new puzzle of width x height cells (1 to 48
+    // each) in creation mode. The same arguments always give the same
+    // puzzle. Returns the number of blocks; `made`, when given, receives the
+    // division the puzzle was made from.
+    int Generate(BoardState& board, int width, int height, uint64_t seed, BlockSizes sizes = BlockSizes::MIXED,
+        Division* made = nullptr);
 
-// Replaces the board with a puzzle of width x height cells (1 to 48 each)
-// in creation mode that has exactly one division, as the analysis confirms,
-// and, unless `difficulty` is NONE, that grade. It draws random puzzles
-// until one qualifies. The same arguments always give the same puzzle.
-// Returns the number of blocks, or 0 when no puzzle qualified within
-// UNIQUE_PUZZLE_ATTEMPTS draws (a tiny board may have no such puzzle); the
-// board then holds the last draw.
-int GenerateUniquePuzzle(int width, int height, uint64_t seed, Difficulty difficulty = Difficulty::NONE);
+private:
+    struct Layout;
+    std::unique_ptr<Layout> layout_;
+};
 
 // Takes away the given share (0 to 1) of the board's dots, rounded to the
 // nearest whole dot, chosen at random; the same seed and share on the same
 // board take away the same dots. What is left has large areas that no dot
 // accounts for, and may have no solution. Returns the number of dots removed.
-int RemoveDots(double share, uint64_t seed);
+int RemoveDots(BoardState& board, double share, uint64_t seed);

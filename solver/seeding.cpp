@@ -5,7 +5,7 @@ namespace {
 
 // The frame search that the table stands in for: the first node in scan
 // order that carries the region's id and a dot.
-std::optional<LatticePos> SearchRegionDot(int region, bool openOnly)
+std::optional<LatticePos> SearchRegionDot(const BoardState& board, int region, bool openOnly)
 {
     for (int x = 2; x <= 2 * board.boardWidth; ++x) {
         for (int y = 2; y <= 2 * board.boardHeight; ++y) {
@@ -19,7 +19,7 @@ std::optional<LatticePos> SearchRegionDot(int region, bool openOnly)
 
 // Frees the interior for a fresh solve: lines, shades and regions go, the
 // dots stay and open again.
-void ClearInterior()
+void ClearInterior(BoardState& board)
 {
     for (int x = 2; x <= 2 * board.boardWidth; ++x) {
         for (int y = 2; y <= 2 * board.boardHeight; ++y) {
@@ -32,34 +32,36 @@ void ClearInterior()
     }
 }
 
-void SeedRegion(int x, int y, int region)
+void SeedRegion(SolveContext& solve, int x, int y, int region)
 {
+    BoardState& board = *solve.board;
+    std::array<LatticePos, MAX_REGIONS + 1>& seedCell = solve.index.regionDots.seedCell;
     LatticeNode& dotNode = board.lattice[x][y];
     const int value = dotNode.dot + 1;
     const bool oddX = x % 2 != 0;
     const bool oddY = y % 2 != 0;
     if (!oddX && !oddY) {
-        regionDots.seedCell[region] = {x, y};
-        ClaimCell(x, y, value, region);
+        seedCell[region] = {x, y};
+        ClaimCell(solve, x, y, value, region);
     } else if (!oddX) {
-        regionDots.seedCell[region] = {x, y - 1};
+        seedCell[region] = {x, y - 1};
         dotNode.owner = region;
-        ClaimCell(x, y - 1, value, region);
-        ClaimCell(x, y + 1, value, region);
+        ClaimCell(solve, x, y - 1, value, region);
+        ClaimCell(solve, x, y + 1, value, region);
         dotNode.state = NODE_OPEN;
     } else if (!oddY) {
-        regionDots.seedCell[region] = {x - 1, y};
+        seedCell[region] = {x - 1, y};
         dotNode.owner = region;
-        ClaimCell(x - 1, y, value, region);
-        ClaimCell(x + 1, y, value, region);
+        ClaimCell(solve, x - 1, y, value, region);
+        ClaimCell(solve, x + 1, y, value, region);
         dotNode.state = NODE_OPEN;
     } else {
-        regionDots.seedCell[region] = {x - 1, y - 1};
+        seedCell[region] = {x - 1, y - 1};
         dotNode.owner = region;
-        ClaimCell(x - 1, y - 1, value, region);
-        ClaimCell(x + 1, y - 1, value, region);
-        ClaimCell(x - 1, y + 1, value, region);
-        ClaimCell(x + 1, y + 1, value, region);
+        ClaimCell(solve, x - 1, y - 1, value, region);
+        ClaimCell(solve, x + 1, y - 1, value, region);
+        ClaimCell(solve, x - 1, y + 1, value, region);
+        ClaimCell(solve, x + 1, y + 1, value, region);
         board.lattice[x][y - 1].state = NODE_OPEN;
         board.lattice[x][y + 1].state = NODE_OPEN;
         board.lattice[x - 1][y].state = NODE_OPEN;
@@ -69,13 +71,15 @@ void SeedRegion(int x, int y, int region)
 
 } // namespace
 
-void SeedRegions()
+void SeedRegions(SolveContext& solve)
 {
-    ClearInterior();
+    BoardState& board = *solve.board;
+    RegionDotTable& regionDots = solve.index.regionDots;
+    ClearInterior(board);
     board.statusCode = STATUS_NONE;
     board.openCellCount = board.boardWidth * board.boardHeight;
-    ResetPieces();
-    MarkAllRegionsChanged();
+    ResetPieces(solve);
+    MarkAllRegionsChanged(solve);
     regionDots.valid = false;
     regionDots.count = 0;
     for (int x = 2; x <= 2 * board.boardWidth; ++x) {
@@ -84,7 +88,7 @@ void SeedRegions()
                 continue;
             const int region = ++regionDots.count;
             regionDots.dot[region] = {x, y};
-            SeedRegion(x, y, region);
+            SeedRegion(solve, x, y, region);
         }
     }
     // After a failed claim two dots may carry one id; only the search then
@@ -92,8 +96,9 @@ void SeedRegions()
     regionDots.valid = board.statusCode != STATUS_INVALID;
 }
 
-void ClaimCell(int x, int y, int value, int region)
+void ClaimCell(SolveContext& solve, int x, int y, int value, int region)
 {
+    BoardState& board = *solve.board;
     LatticeNode& cell = board.lattice[x][y];
     if (cell.state > 0 || cell.owner > 0) {
         board.markX = x;
@@ -104,31 +109,34 @@ void ClaimCell(int x, int y, int value, int region)
     cell.state = value;
     cell.owner = region;
     --board.openCellCount;
-    changedFlag = 1;
-    JoinClaimedCell(x, y);
-    MarkCellClaimed(x, y);
+    solve.work.changedFlag = 1;
+    JoinClaimedCell(solve, x, y);
+    MarkCellClaimed(solve, x, y);
 }
 
-void ClaimMirrored(int x, int y, int value, int region)
+void ClaimMirrored(SolveContext& solve, int x, int y, int value, int region)
 {
-    ClaimCell(x, y, value, region);
-    const std::optional<LatticePos> dot = FindRegionDot(region, false);
+    ClaimCell(solve, x, y, value, region);
+    const std::optional<LatticePos> dot = FindRegionDot(solve, region, false);
     if (!dot)
         return;  // every region id comes from a dot; kept for hand-made lattices
     const int mx = 2 * dot->x - x;
     const int my = 2 * dot->y - y;
+    BoardState& board = *solve.board;
     if (board.lattice[mx][my].state > 0) {
         board.statusCode = STATUS_INVALID;
         return;
     }
-    ClaimCell(mx, my, value, region);
-    changedFlag = 1;
+    ClaimCell(solve, mx, my, value, region);
+    solve.work.changedFlag = 1;
 }
 
-std::optional<LatticePos> FindRegionDot(int region, bool openOnly)
+std::optional<LatticePos> FindRegionDot(const SolveContext& solve, int region, bool openOnly)
 {
+    const BoardState& board = *solve.board;
+    const RegionDotTable& regionDots = solve.index.regionDots;
     if (!regionDots.valid)
-        return SearchRegionDot(region, openOnly);
+        return SearchRegionDot(board, region, openOnly);
     if (region < 1 || region > regionDots.count)
         return std::nullopt;
     const LatticePos pos = regionDots.dot[region];
@@ -136,7 +144,7 @@ std::optional<LatticePos> FindRegionDot(int region, bool openOnly)
     // A lattice changed by hand since the seeding no longer matches the
     // table; the search still answers for it.
     if (node.owner != region || node.dot <= 0)
-        return SearchRegionDot(region, openOnly);
+        return SearchRegionDot(board, region, openOnly);
     if (openOnly && !IsOpenDot(node.dot))
         return std::nullopt;
     return pos;

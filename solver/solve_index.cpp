@@ -3,92 +3,48 @@
 #include <algorithm>
 #include <bit>
 
-#include "solver/unowned_areas.h"
-#include "solver/written_nodes.h"
-
-RegionDotTable regionDots;
-bool solveIndexInStep = false;
+#include "solver/solve_context.h"
 
 namespace {
 
-constexpr int PIECE_CELLS = CELL_INDEX_STRIDE * CELL_INDEX_STRIDE;
-
-int CellIndex(int x, int y) { return CellIndexOf(x, y); }
-
-// Union-find over cells: link[i] is the index of the cell's parent plus 1, or
-// 0 for a root; size[root] is its piece's cell count and first[root] its
-// first cell in scan order. The roots of the pieces that hold no cell the
-// seeding gave their region stand in dotless[0..dotlessCount-1], each at
-// dotlessAt[root] (-1 for the others).
-struct Pieces {
-    std::array<int32_t, PIECE_CELLS> link{};
-    std::array<int32_t, PIECE_CELLS> size{};
-    std::array<int32_t, PIECE_CELLS> first{};
-    std::array<int32_t, PIECE_CELLS> dotlessAt{};
-    std::array<int32_t, PIECE_CELLS> dotless{};
-    int32_t dotlessCount = 0;
-    // Cells owned per region id, and the most that any region owns.
-    std::array<int32_t, MAX_REGIONS + 1> regionCells{};
-    int32_t largestRegion = 0;
-};
-
-Pieces pieces;
-Pieces savedPieces;
-
-bool delayingJoins = false;
-std::array<LatticePos, PIECE_CELLS> delayedJoins;
-int delayedJoinCount = 0;
-
-// One bit per region id, so that the changed ones are found word by word.
-constexpr int REGION_WORDS = MAX_REGIONS / 64 + 1;
-std::array<uint64_t, REGION_WORDS> regionChanged{};
-
-int RegionWordsInUse() { return std::min(regionDots.count, MAX_REGIONS) / 64 + 1; }
-
-// Chains of region cells by cell index, which grows in scan order; -1 ends
-// a chain. Rebuilt when first needed after a seeding or a restore.
 constexpr int CHAIN_END = -1;
-bool chainsValid = false;
-std::array<int32_t, MAX_REGIONS + 1> chainHead;
-std::array<int32_t, PIECE_CELLS> chainNext;
 
-LatticePos CellAt(int index)
-{
-    static_assert(CHAIN_END < 0);
-    return CellOfIndex(index);
-}
+int RegionWordsInUse(const SolveIndex& index) { return std::min(index.regionDots.count, MAX_REGIONS) / 64 + 1; }
 
-void BuildChains()
+void BuildChains(SolveContext& solve)
 {
-    const int regions = std::min(regionDots.count, MAX_REGIONS);
-    std::fill(chainHead.begin(), chainHead.begin() + regions + 1, CHAIN_END);
+    const BoardState& board = *solve.board;
+    RegionChains& chains = solve.index.chains;
+    const int regions = std::min(solve.index.regionDots.count, MAX_REGIONS);
+    std::fill(chains.head.begin(), chains.head.begin() + regions + 1, CHAIN_END);
     for (int x = 2 * board.boardWidth; x >= 2; x -= 2) {
         for (int y = 2 * board.boardHeight; y >= 2; y -= 2) {
             const int owner = board.lattice[x][y].owner;
             if (owner <= 0 || owner > regions)
                 continue;
-            const int index = CellIndex(x, y);
-            chainNext[index] = chainHead[owner];
-            chainHead[owner] = index;
+            const int index = CellIndexOf(x, y);
+            chains.next[index] = chains.head[owner];
+            chains.head[owner] = index;
         }
     }
-    chainsValid = true;
+    chains.valid = true;
 }
 
-void ThreadIntoChain(int x, int y)
+void ThreadIntoChain(SolveContext& solve, int x, int y)
 {
-    const int owner = board.lattice[x][y].owner;
-    if (!chainsValid || owner <= 0 || owner > regionDots.count)
+    RegionChains& chains = solve.index.chains;
+    const int owner = solve.board->lattice[x][y].owner;
+    if (!chains.valid || owner <= 0 || owner > solve.index.regionDots.count)
         return;
-    const int index = CellIndex(x, y);
-    int32_t* link = &chainHead[owner];
+    const int index = CellIndexOf(x, y);
+    int32_t* link = &chains.head[owner];
     while (*link != CHAIN_END && *link < index)
-        link = &chainNext[*link];
-    chainNext[index] = *link;
+        link = &chains.next[*link];
+    chains.next[index] = *link;
     *link = index;
 }
 
-int FindRoot(int i)
+int FindRoot(Pieces& pieces, int i)
 {
     while (pieces.link[i] != 0) {
         const int parent = pieces.link[i] - 1;
@@ -99,7 +55,7 @@ int FindRoot(int i)
     return i;
 }
 
-void DropDotless(int root)
+void DropDotless(Pieces& pieces, int root)
 {
     const int at = pieces.dotlessAt[root];
     if (at < 0)
@@ -112,14 +68,16 @@ void DropDotless(int root)
 
 // A claimed cell starts as a piece of its own: without the dot, unless the
 // seeding gave it.
-void StartPiece(int x, int y)
+void StartPiece(SolveContext& solve, int x, int y)
 {
-    const int index = CellIndex(x, y);
+    Pieces& pieces = solve.index.pieces;
+    const RegionDotTable& regionDots = solve.index.regionDots;
+    const int index = CellIndexOf(x, y);
     pieces.link[index] = 0;
     pieces.size[index] = 1;
     pieces.first[index] = index;
     pieces.dotlessAt[index] = -1;
-    const int owner = board.lattice[x][y].owner;
+    const int owner = solve.board->lattice[x][y].owner;
     const bool seeded = owner >= 1 && owner <= regionDots.count && regionDots.seedCell[owner] == LatticePos{x, y};
     if (!seeded) {
         pieces.dotlessAt[index] = pieces.dotlessCount;
@@ -127,149 +85,159 @@ void StartPiece(int x, int y)
     }
 }
 
-void Join(int a, int b)
+void Join(Pieces& pieces, int a, int b)
 {
-    a = FindRoot(a);
-    b = FindRoot(b);
+    a = FindRoot(pieces, a);
+    b = FindRoot(pieces, b);
     if (a == b)
         return;
     if (pieces.size[a] < pieces.size[b])
         std::swap(a, b);
     const bool dotless = pieces.dotlessAt[a] >= 0 && pieces.dotlessAt[b] >= 0;
-    DropDotless(b);
+    DropDotless(pieces, b);
     if (!dotless)
-        DropDotless(a);
+        DropDotless(pieces, a);
     pieces.link[b] = a + 1;
     pieces.size[a] += pieces.size[b];
     pieces.first[a] = std::min(pieces.first[a], pieces.first[b]);
 }
 
-void JoinNow(int x, int y)
+void JoinNow(SolveContext& solve, int x, int y)
 {
+    const BoardState& board = *solve.board;
     const int owner = board.lattice[x][y].owner;
-    const int self = CellIndex(x, y);
+    const int self = CellIndexOf(x, y);
     constexpr std::array<std::array<int, 2>, 4> sides = {{{0, -2}, {-2, 0}, {0, 2}, {2, 0}}};
     for (const auto& side : sides) {
         const int nx = x + side[0];
         const int ny = y + side[1];
-        if (IsInsideFrame(nx, ny) && board.lattice[nx][ny].owner == owner)
-            Join(self, CellIndex(nx, ny));
+        if (IsInsideFrame(board, nx, ny) && board.lattice[nx][ny].owner == owner)
+            Join(solve.index.pieces, self, CellIndexOf(nx, ny));
     }
 }
 
-void CountRegionCell(int owner)
+void CountRegionCell(Pieces& pieces, int owner)
 {
     if (owner > 0 && owner <= MAX_REGIONS)
         pieces.largestRegion = std::max(pieces.largestRegion, ++pieces.regionCells[owner]);
 }
 
-void MarkOwnerChanged(int x, int y)
+void MarkOwnerChanged(SolveContext& solve, int x, int y)
 {
-    const int owner = board.lattice[x][y].owner;
+    const int owner = solve.board->lattice[x][y].owner;
     if (owner > 0 && owner <= MAX_REGIONS)
-        regionChanged[owner / 64] |= uint64_t{1} << (owner % 64);
+        solve.index.regionChanged[owner / 64] |= uint64_t{1} << (owner % 64);
 }
 
 } // namespace
 
-void ResetPieces()
+void ResetPieces(SolveContext& solve)
 {
-    pieces.link.fill(0);
-    pieces.size.fill(1);
-    pieces.dotlessAt.fill(-1);
-    pieces.dotlessCount = 0;
-    pieces.regionCells.fill(0);
-    pieces.largestRegion = 0;
-    delayedJoinCount = 0;
-    chainsValid = false;
-    reachAreas.Forget();
+    SolveIndex& index = solve.index;
+    index.pieces.link.fill(0);
+    index.pieces.size.fill(1);
+    index.pieces.dotlessAt.fill(-1);
+    index.pieces.dotlessCount = 0;
+    index.pieces.regionCells.fill(0);
+    index.pieces.largestRegion = 0;
+    index.delayedJoinCount = 0;
+    index.chains.valid = false;
+    solve.reachAreas.Forget(*solve.board);
 }
 
-void JoinClaimedCell(int x, int y)
+void JoinClaimedCell(SolveContext& solve, int x, int y)
 {
-    CountRegionCell(board.lattice[x][y].owner);
-    ThreadIntoChain(x, y);
-    StartPiece(x, y);
-    if (delayingJoins)
-        delayedJoins[delayedJoinCount++] = {x, y};
+    SolveIndex& index = solve.index;
+    CountRegionCell(index.pieces, solve.board->lattice[x][y].owner);
+    ThreadIntoChain(solve, x, y);
+    StartPiece(solve, x, y);
+    if (index.delayingJoins)
+        index.delayedJoins[index.delayedJoinCount++] = {x, y};
     else
-        JoinNow(x, y);
+        JoinNow(solve, x, y);
 }
 
-void BeginPieceJoinDelay() { delayingJoins = true; }
+void BeginPieceJoinDelay(SolveContext& solve) { solve.index.delayingJoins = true; }
 
-void EndPieceJoinDelay()
+void EndPieceJoinDelay(SolveContext& solve)
 {
-    delayingJoins = false;
-    for (int i = 0; i < delayedJoinCount; ++i)
-        JoinNow(delayedJoins[i].x, delayedJoins[i].y);
-    delayedJoinCount = 0;
+    SolveIndex& index = solve.index;
+    index.delayingJoins = false;
+    for (int i = 0; i < index.delayedJoinCount; ++i)
+        JoinNow(solve, index.delayedJoins[i].x, index.delayedJoins[i].y);
+    index.delayedJoinCount = 0;
 }
 
-LatticePos FirstRegionCell(int region)
+LatticePos FirstRegionCell(SolveContext& solve, int region)
 {
-    if (!chainsValid)
-        BuildChains();
-    return CellAt(chainHead[region]);
+    EnsureRegionChains(solve);
+    return CellOfIndex(solve.index.chains.head[region]);
 }
 
-LatticePos NextRegionCell(LatticePos cell) { return CellAt(chainNext[CellIndex(cell.x, cell.y)]); }
-
-int PieceOf(int x, int y) { return FindRoot(CellIndex(x, y)); }
-
-int PieceSize(int piece) { return pieces.size[piece]; }
-
-int LargestRegionCells() { return pieces.largestRegion; }
-
-int DotlessPieceStarts(std::array<int32_t, LATTICE_DIM * LATTICE_DIM / 4>& starts)
+LatticePos NextRegionCell(const SolveContext& solve, LatticePos cell)
 {
+    return CellOfIndex(solve.index.chains.next[CellIndexOf(cell.x, cell.y)]);
+}
+
+int PieceOf(SolveContext& solve, int x, int y) { return FindRoot(solve.index.pieces, CellIndexOf(x, y)); }
+
+int PieceSize(const SolveContext& solve, int piece) { return solve.index.pieces.size[piece]; }
+
+int LargestRegionCells(const SolveContext& solve) { return solve.index.pieces.largestRegion; }
+
+int DotlessPieceStarts(const SolveContext& solve, CellIndexList& starts)
+{
+    const Pieces& pieces = solve.index.pieces;
     for (int i = 0; i < pieces.dotlessCount; ++i)
         starts[i] = pieces.first[pieces.dotless[i]];
     std::sort(starts.begin(), starts.begin() + pieces.dotlessCount);
     return pieces.dotlessCount;
 }
 
+int NextRegionCellIndex(const SolveContext& solve, int index) { return solve.index.chains.next[index]; }
 
-int NextRegionCellIndex(int index) { return chainNext[index]; }
-
-void EnsureRegionChains()
+void EnsureRegionChains(SolveContext& solve)
 {
-    if (!chainsValid)
-        BuildChains();
+    if (!solve.index.chains.valid)
+        BuildChains(solve);
 }
 
-int FirstRegionCellIndex(int region) { return chainHead[region]; }
+int FirstRegionCellIndex(const SolveContext& solve, int region) { return solve.index.chains.head[region]; }
 
-void MarkEdgeChanged(int ex, int ey)
+void MarkEdgeChanged(SolveContext& solve, int ex, int ey)
 {
-    NoteNodeWritten(ex, ey);
-    reachAreas.EdgeDecided(ex, ey);
+    solve.written.Note(ex, ey);
+    solve.reachAreas.EdgeDecided(*solve.board, ex, ey);
     // The cells on either side lie one step away across the edge.
     if (ex % 2 == 0) {
-        MarkOwnerChanged(ex, ey - 1);
-        MarkOwnerChanged(ex, ey + 1);
+        MarkOwnerChanged(solve, ex, ey - 1);
+        MarkOwnerChanged(solve, ex, ey + 1);
     } else {
-        MarkOwnerChanged(ex - 1, ey);
-        MarkOwnerChanged(ex + 1, ey);
+        MarkOwnerChanged(solve, ex - 1, ey);
+        MarkOwnerChanged(solve, ex + 1, ey);
     }
 }
 
-void MarkCellClaimed(int x, int y)
+void MarkCellClaimed(SolveContext& solve, int x, int y)
 {
-    NoteNodeWritten(x, y);
-    reachAreas.CellClaimed(x, y);
-    MarkOwnerChanged(x, y);
-    MarkOwnerChanged(x, y - 2);
-    MarkOwnerChanged(x, y + 2);
-    MarkOwnerChanged(x - 2, y);
-    MarkOwnerChanged(x + 2, y);
+    solve.written.Note(x, y);
+    solve.reachAreas.CellClaimed(*solve.board, x, y);
+    MarkOwnerChanged(solve, x, y);
+    MarkOwnerChanged(solve, x, y - 2);
+    MarkOwnerChanged(solve, x, y + 2);
+    MarkOwnerChanged(solve, x - 2, y);
+    MarkOwnerChanged(solve, x + 2, y);
 }
 
-void MarkAllRegionsChanged() { std::fill_n(regionChanged.begin(), RegionWordsInUse(), ~uint64_t{0}); }
-
-int TakeNextChangedRegion(int from)
+void MarkAllRegionsChanged(SolveContext& solve)
 {
-    const int last = std::min(regionDots.count, MAX_REGIONS);
+    std::fill_n(solve.index.regionChanged.begin(), RegionWordsInUse(solve.index), ~uint64_t{0});
+}
+
+int TakeNextChangedRegion(SolveContext& solve, int from)
+{
+    RegionBits& regionChanged = solve.index.regionChanged;
+    const int last = std::min(solve.index.regionDots.count, MAX_REGIONS);
     if (from > last)
         return 0;
     int word = from / 64;
@@ -288,68 +256,68 @@ int TakeNextChangedRegion(int from)
 
 namespace {
 
-std::array<uint64_t, REGION_WORDS> savedRegionChanged{};
-bool savedChainsValid = false;
-std::array<int32_t, MAX_REGIONS + 1> savedChainHead;
-std::array<int32_t, PIECE_CELLS> savedChainNext;
-
 // Only the cells of the board are copied: their indices stay below the one
 // past the last cell.
-size_t BoardCellIndexEnd() { return static_cast<size_t>(CellIndex(2 * board.boardWidth, 2 * board.boardHeight) + 1); }
-
-void CopyPieces(const Pieces& from, Pieces& to)
+size_t BoardCellIndexEnd(const BoardState& board)
 {
-    const size_t cells = BoardCellIndexEnd();
+    return static_cast<size_t>(CellIndexOf(2 * board.boardWidth, 2 * board.boardHeight) + 1);
+}
+
+void CopyPieces(const SolveContext& solve, const Pieces& from, Pieces& to)
+{
+    const size_t cells = BoardCellIndexEnd(*solve.board);
     for (auto member : {&Pieces::link, &Pieces::size, &Pieces::first, &Pieces::dotlessAt})
         std::copy_n((from.*member).begin(), cells, (to.*member).begin());
     std::copy_n(from.dotless.begin(), from.dotlessCount, to.dotless.begin());
     to.dotlessCount = from.dotlessCount;
-    std::copy_n(from.regionCells.begin(), std::min(regionDots.count, MAX_REGIONS) + 1, to.regionCells.begin());
+    std::copy_n(from.regionCells.begin(), std::min(solve.index.regionDots.count, MAX_REGIONS) + 1,
+        to.regionCells.begin());
     to.largestRegion = from.largestRegion;
 }
 
 // Within a solve the changed regions and the chains are kept too: a trial
 // that starts from them as they were need not walk every region and cell
 // again.
-void CopyChangesAndChains(bool saving)
+void CopyChangesAndChains(SolveContext& solve, bool saving)
 {
+    SolveIndex& index = solve.index;
     auto copy = [saving](auto& live, auto& saved, size_t count) {
         if (saving)
             std::copy_n(live.begin(), count, saved.begin());
         else
             std::copy_n(saved.begin(), count, live.begin());
     };
-    copy(regionChanged, savedRegionChanged, RegionWordsInUse());
+    copy(index.regionChanged, index.savedRegionChanged, RegionWordsInUse(index));
     if (saving)
-        savedChainsValid = chainsValid;
+        index.savedChains.valid = index.chains.valid;
     else
-        chainsValid = savedChainsValid;
-    if (chainsValid) {
-        copy(chainHead, savedChainHead, std::min(regionDots.count, MAX_REGIONS) + 1);
-        copy(chainNext, savedChainNext, BoardCellIndexEnd());
+        index.chains.valid = index.savedChains.valid;
+    if (index.chains.valid) {
+        copy(index.chains.head, index.savedChains.head, std::min(index.regionDots.count, MAX_REGIONS) + 1);
+        copy(index.chains.next, index.savedChains.next, BoardCellIndexEnd(*solve.board));
     }
 }
 
 } // namespace
 
-void SaveSolveIndex()
+void SaveSolveIndex(SolveContext& solve)
 {
-    CopyPieces(pieces, savedPieces);
-    if (!solveIndexInStep)
+    CopyPieces(solve, solve.index.pieces, solve.index.savedPieces);
+    if (!solve.index.inStep)
         return;
-    CopyChangesAndChains(true);
-    reachAreas.Save();
+    CopyChangesAndChains(solve, true);
+    solve.reachAreas.Save(solve, solve.savedReachAreas);
 }
 
-void RestoreSolveIndex()
+void RestoreSolveIndex(SolveContext& solve)
 {
-    CopyPieces(savedPieces, pieces);
-    if (!solveIndexInStep) {
-        chainsValid = false;
-        MarkAllRegionsChanged();
-        reachAreas.Forget();
+    CopyPieces(solve, solve.index.savedPieces, solve.index.pieces);
+    if (!solve.index.inStep) {
+        solve.index.chains.valid = false;
+        MarkAllRegionsChanged(solve);
+        solve.reachAreas.Forget(*solve.board);
         return;
     }
-    CopyChangesAndChains(false);
-    reachAreas.Restore();
+    CopyChangesAndChains(solve, false);
+    solve.reachAreas.Restore(*solve.board, solve.savedReachAreas);
 }

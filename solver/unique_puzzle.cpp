@@ -1,16 +1,8 @@
-#include "solver/division_search.h"
-#include "solver/puzzle_generator.h"
+#include "solver/unique_puzzle.h"
+
+#include "solver/seeded_random.h"
 
 namespace {
-
-// The seed of the attempt-th random puzzle drawn for one request.
-uint64_t AttemptSeed(uint64_t seed, uint64_t attempt)
-{
-    uint64_t z = seed + 0x9E3779B97F4A7C15ULL * (attempt + 1);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-}
 
 // Small blocks make puzzles that deduction alone solves; large ones make
 // most of the puzzles that need a search, and on small boards those that
@@ -29,16 +21,23 @@ BlockSizes SizesFor(Difficulty difficulty, uint64_t attempt)
 
 } // namespace
 
-int GenerateUniquePuzzle(int width, int height, uint64_t seed, Difficulty difficulty)
+int UniquePuzzleGenerator::Generate(BoardState& board, int width, int height, uint64_t seed, Difficulty difficulty,
+    const StopSignal& stop)
 {
-    static Division first;
-    static Division second;
-    static DivisionSearch search;
     for (uint64_t attempt = 0; attempt < UNIQUE_PUZZLE_ATTEMPTS; ++attempt) {
-        const int blocks = GeneratePuzzle(width, height, AttemptSeed(seed, attempt), SizesFor(difficulty, attempt));
-        if (search.Count(board, first, second) != 1)
+        // A small board's search may end before it looks at the signal.
+        if (stop.Requested())
+            return GENERATION_STOPPED;
+        // The attempt-th draw has a seed of its own, derived from the one
+        // asked for.
+        const uint64_t drawSeed = NthRandom(seed, attempt);
+        const int blocks = generator_.Generate(board, width, height, drawSeed, SizesFor(difficulty, attempt));
+        const int divisions = analyser_.CountDivisions(board, stop);
+        if (divisions == DIVISIONS_UNKNOWN)
+            return GENERATION_STOPPED;
+        if (divisions != 1)
             continue;
-        if (difficulty == Difficulty::NONE || GradeUniquePuzzle() == difficulty)
+        if (difficulty == Difficulty::NONE || analyser_.Grade(board) == difficulty)
             return blocks;
     }
     return 0;

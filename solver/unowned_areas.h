@@ -34,6 +34,8 @@
 
 #include "solver/solve_index.h"
 
+struct SolveContext;
+
 struct ReachTally {
     int count = 0;
     ReacherEntry first;
@@ -45,23 +47,25 @@ struct ReachTally {
 
 class UnownedAreaIndex {
 public:
+    struct Saved;
+
     // Drops every label; call whenever the lattice may have changed other
     // than through claims reported to Claiming.
-    void Forget();
+    void Forget(const BoardState& board);
 
     // Keep and bring back the labels with the lattice snapshot, so that a
     // trial starts from areas already labelled and cells already checked.
-    void Save();
-    void Restore();
+    void Save(SolveContext& solve, Saved& into);
+    void Restore(const BoardState& board, Saved& from);
 
     // Reports of the solver's operations: a claimed cell, an edge decided.
-    void CellClaimed(int x, int y);
-    void EdgeDecided(int ex, int ey);
+    void CellClaimed(const BoardState& board, int x, int y);
+    void EdgeDecided(const BoardState& board, int ex, int ey);
 
     // The regions that could take the unowned cell (x, y), counted up to
     // `stopAt`. Below that count an area too large for the shortcut is
     // flooded with `visited` and `list`, since the flood may give up.
-    ReachTally Count(int x, int y, int stopAt, VisitGrid& visited, ReacherList& list);
+    ReachTally Count(SolveContext& solve, int x, int y, int stopAt, VisitGrid& visited, ReacherList& list);
 
     // The cells that may have fewer than two owners now: the first cell
     // index from `from` on, in scan order, that is in the set, or -1.
@@ -94,19 +98,19 @@ private:
     // every saved choice is followed by a step to a cell not visited before.
     static constexpr int LARGEST_SHORTCUT_AREA = MAX_SAVED_BRANCHES + 1;
 
-    bool MirrorFree(const Border& border, int x, int y) const;
-    int AreaOf(int x, int y);
-    bool WitnessesHold(int x, int y, int area) const;
-    int Label(int x, int y);
-    void MarkStale(int x, int y);
-    void AddBorder(int area, const LatticeNode& neighbour);
+    static bool MirrorFree(const BoardState& board, const Border& border, int x, int y);
+    int AreaOf(SolveContext& solve, int x, int y);
+    bool WitnessesHold(const BoardState& board, int x, int y, int area) const;
+    int Label(SolveContext& solve, int x, int y);
+    void MarkStale(const BoardState& board, int x, int y);
+    void AddBorder(SolveContext& solve, int area, const LatticeNode& neighbour);
     void PutCentralDotsFirst(int area);
-    void CheckAllCells();
-    void CopyLabels(bool saving);
+    void CheckAllCells(const BoardState& board);
+    void CopyLabels(const BoardState& board, Saved& saved, bool saving);
     void CheckCell(int x, int y);
     void KeepWitness(int x, int y, const Border& witness);
     void CheckCellsMirroredAt(int x, int y);
-    ReachTally Flood(int x, int y, VisitGrid& visited, ReacherList& list);
+    ReachTally Flood(SolveContext& solve, int x, int y, VisitGrid& visited, ReacherList& list);
 
     VisitGrid areaOf_{};
     VisitGrid labelEpoch_{};
@@ -145,30 +149,6 @@ private:
     std::array<MirrorEntry, POOL_SIZE> mirrorPool_{};
     int mirrorPoolUsed_ = 0;
 
-    // What Save keeps: the labels, the set and the chains, not the
-    // witnesses (a label number is never given twice, so a witness found
-    // after a save no longer matches its area once restored).
-    struct Saved {
-        int32_t epoch = 0;
-        int areaCount = 0;
-        int poolUsed = 0;
-        int cellPoolUsed = 0;
-        std::array<int32_t, MAX_CELLS> areaSize{};
-        std::array<int32_t, MAX_CELLS> borderStart{};
-        std::array<int32_t, MAX_CELLS> borderCount{};
-        std::array<bool, MAX_CELLS> stale{};
-        std::array<int32_t, MAX_CELLS> areaLabel{};
-        std::array<int32_t, MAX_CELLS> cellsStart{};
-        std::array<Border, POOL_SIZE> pool{};
-        std::array<LatticePos, POOL_SIZE> cellPool{};
-        VisitGrid areaOf{};
-        VisitGrid labelEpoch{};
-        std::array<uint64_t, CHECK_WORDS> toCheck{};
-        std::array<int32_t, CELL_INDICES> mirrorHead{};
-        std::array<MirrorEntry, POOL_SIZE> mirrorPool{};
-        int mirrorPoolUsed = 0;
-    };
-    static Saved saved_;
     // Per cell: the label of its area when its witnesses were found, and the
     // witnesses' places in the pool.
     VisitGrid witnessLabel_{};
@@ -176,5 +156,26 @@ private:
     VisitGrid witnessSecond_{};
 };
 
-// The unowned-reach pass's index, told of every change within a solve.
-extern UnownedAreaIndex reachAreas;
+// What Save keeps: the labels, the set and the chains, not the witnesses (a
+// label number is never given twice, so a witness found after a save no
+// longer matches its area once restored).
+struct UnownedAreaIndex::Saved {
+    int32_t epoch = 0;
+    int areaCount = 0;
+    int poolUsed = 0;
+    int cellPoolUsed = 0;
+    std::array<int32_t, MAX_CELLS> areaSize{};
+    std::array<int32_t, MAX_CELLS> borderStart{};
+    std::array<int32_t, MAX_CELLS> borderCount{};
+    std::array<bool, MAX_CELLS> stale{};
+    std::array<int32_t, MAX_CELLS> areaLabel{};
+    std::array<int32_t, MAX_CELLS> cellsStart{};
+    std::array<Border, POOL_SIZE> pool{};
+    std::array<LatticePos, POOL_SIZE> cellPool{};
+    VisitGrid areaOf{};
+    VisitGrid labelEpoch{};
+    std::array<uint64_t, CHECK_WORDS> toCheck{};
+    std::array<int32_t, CELL_INDICES> mirrorHead{};
+    std::array<MirrorEntry, POOL_SIZE> mirrorPool{};
+    int mirrorPoolUsed = 0;
+};

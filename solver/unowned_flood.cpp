@@ -7,6 +7,8 @@ namespace {
 // The walk over an area of unowned cells, listing the regions that border it
 // across an edge that is not a wall and could take the start cell.
 struct UnownedFloodRule {
+    const SolveContext& solve;
+    const Lattice& lattice;
     VisitGrid& visited;
     ReacherList& list;
     int startX;
@@ -14,39 +16,37 @@ struct UnownedFloodRule {
 
     void Visit(int x, int y) { visited[x][y] = 1; }
 
-    bool Eligible(int, int, int nx, int ny)
-    {
-        return board.lattice[nx][ny].state == NODE_EMPTY && visited[nx][ny] == 0;
-    }
+    bool Eligible(int, int, int nx, int ny) { return lattice[nx][ny].state == NODE_EMPTY && visited[nx][ny] == 0; }
 
     void Counted(int, int, int, int) {}
 
     void SideTest(int x, int y, int nx, int ny)
     {
-        const LatticeNode& neighbour = board.lattice[nx][ny];
-        if (neighbour.state > NODE_OUTSIDE && board.lattice[(x + nx) / 2][(y + ny) / 2].state != NODE_WALL)
-            AddReacher(startX, startY, neighbour.state, neighbour.owner, list);
+        const LatticeNode& neighbour = lattice[nx][ny];
+        if (neighbour.state > NODE_OUTSIDE && lattice[(x + nx) / 2][(y + ny) / 2].state != NODE_WALL)
+            AddReacher(solve, startX, startY, neighbour.state, neighbour.owner, list);
     }
 };
 
 } // namespace
 
-void FloodUnowned(int x, int y, VisitGrid& visited, ReacherList& list)
+void FloodUnowned(SolveContext& solve, int x, int y, VisitGrid& visited, ReacherList& list)
 {
     list.count = 0;
-    UnownedFloodRule rule{visited, list, x, y};
-    if (!RunBranchFlood(x, y, rule))
+    UnownedFloodRule rule{solve, solve.board->lattice, visited, list, x, y};
+    if (!RunBranchFlood(solve.work.branchQueue, x, y, rule))
         list.count = FLOOD_ABANDONED;
 }
 
-void AddReacher(int startX, int startY, int colour, int region, ReacherList& list)
+void AddReacher(const SolveContext& solve, int startX, int startY, int colour, int region, ReacherList& list)
 {
-    const std::optional<LatticePos> dot = FindRegionDot(region, true);
+    const std::optional<LatticePos> dot = FindRegionDot(solve, region, true);
     if (!dot)
         return;
     const int mx = 2 * dot->x - startX;
     const int my = 2 * dot->y - startY;
-    if (!IsInsideFrame(mx, my) || board.lattice[mx][my].state != NODE_EMPTY)
+    const BoardState& board = *solve.board;
+    if (!IsInsideFrame(board, mx, my) || board.lattice[mx][my].state != NODE_EMPTY)
         return;
     const int stored = std::min(list.count, FLOOD_LIST_CAPACITY);
     for (int i = 0; i < stored; ++i)
@@ -57,19 +57,22 @@ void AddReacher(int startX, int startY, int colour, int region, ReacherList& lis
     ++list.count;
 }
 
-void UnownedReachPass()
+void UnownedReachPass(SolveContext& solve)
 {
-    if (!solveIndexInStep)
-        reachAreas.Forget();
+    BoardState& board = *solve.board;
+    UnownedAreaIndex& reachAreas = solve.reachAreas;
+    if (!solve.index.inStep)
+        reachAreas.Forget(board);
     // Cells left out of the walk still have two owners or more, so the walk
     // acts on the same cells in the same order as one over the whole board.
     for (int index = reachAreas.NextCellToCheck(0); index >= 0; index = reachAreas.NextCellToCheck(index + 1)) {
         const LatticePos cell = CellOfIndex(index);
-        if (!IsInsideFrame(cell.x, cell.y) || board.lattice[cell.x][cell.y].state != NODE_EMPTY) {
+        if (!IsInsideFrame(board, cell.x, cell.y) || board.lattice[cell.x][cell.y].state != NODE_EMPTY) {
             reachAreas.CellChecked(index);
             continue;
         }
-        const ReachTally tally = reachAreas.Count(cell.x, cell.y, 2, unownedVisited, reacherList);
+        const ReachTally tally =
+            reachAreas.Count(solve, cell.x, cell.y, 2, solve.work.unownedVisited, solve.work.reacherList);
         if (tally.count == 0) {
             board.statusCode = STATUS_INVALID;
             return;
@@ -79,6 +82,6 @@ void UnownedReachPass()
         if (tally.watched)
             reachAreas.CellChecked(index);
         if (tally.count == 1)
-            ClaimMirrored(cell.x, cell.y, tally.first.colour, tally.first.region);
+            ClaimMirrored(solve, cell.x, cell.y, tally.first.colour, tally.first.region);
     }
 }

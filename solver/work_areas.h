@@ -1,7 +1,7 @@
-// The solver's work areas: fixed-size static storage that lives for the whole
-// process and holds no meaning between calls, so that a solve never
-// allocates. Grids are indexed [x][y] by lattice position; only the part
-// inside the frame (2..2W by 2..2H) is cleared and used.
+// The solver's work areas: fixed-size storage that a solve context holds for
+// its whole life and that carries no meaning between calls, so that a solve
+// never allocates. Grids are indexed [x][y] by lattice position; only the
+// part inside the frame (2..2W by 2..2H) is cleared and used.
 #pragma once
 
 #include <array>
@@ -40,41 +40,45 @@ struct BranchPoint {
     uint8_t y = 0;
 };
 
-// 1 once a pass has given a cell to a region or decided an edge; the drivers
-// clear it at the start of each round of passes.
-extern int32_t changedFlag;
+using BranchQueue = std::array<BranchPoint, BRANCH_QUEUE_SIZE>;
 
-extern std::array<BranchPoint, BRANCH_QUEUE_SIZE> branchQueue;
+struct SolveWorkAreas {
+    // 1 once a pass has given a cell to a region or decided an edge; the
+    // drivers clear it at the start of each round of passes.
+    int32_t changedFlag = 0;
 
-// Region floods are numbered on across passes, and each cell keeps the
-// number of the last flood that visited it: a number below the first flood
-// of the current pass means not visited in this pass. So the grid never
-// needs clearing, and a flood can tell its own cells from an earlier
-// flood's. (Within a solve the pass may also mark a whole piece at once;
-// see region_flood.cpp.)
-extern VisitGrid regionVisited;
-extern int32_t regionFloodNumber;  // number of the latest region flood
-// Set when the latest region flood met a cell of its own region that an
-// earlier flood of the pass had visited: it saw only part of its piece.
-extern bool floodMetEarlierFlood;
+    BranchQueue branchQueue{};
 
-extern int32_t floodScore;
-extern std::array<LatticePos, FLOOD_LIST_CAPACITY> candidateList;
-extern int32_t candidateCount;
+    // Region floods are numbered on across passes, and each cell keeps the
+    // number of the last flood that visited it: a number below the first
+    // flood of the current pass means not visited in this pass. So the grid
+    // never needs clearing, and a flood can tell its own cells from an
+    // earlier flood's. (Within a solve the pass may also mark a whole piece
+    // at once; see region_flood.cpp.)
+    VisitGrid regionVisited{};
+    int32_t regionFloodNumber = 0;  // number of the latest region flood
+    // Set when the latest region flood met a cell of its own region that an
+    // earlier flood of the pass had visited: it saw only part of its piece.
+    bool floodMetEarlierFlood = false;
 
-extern VisitGrid unownedVisited;
-extern ReacherList reacherList;
+    int32_t floodScore = 0;
+    std::array<LatticePos, FLOOD_LIST_CAPACITY> candidateList{};
+    int32_t candidateCount = 0;
 
-// The trial step's own flood storage: the propagation inside a trial runs
-// the unowned-reach pass, which rewrites reacherList.
-extern VisitGrid trialVisited;
-extern ReacherList trialReacherList;
+    VisitGrid unownedVisited{};
+    ReacherList reacherList;
 
-// Sets the inner part of a grid (2..2W by 2..2H) to 0.
-void ClearInnerGrid(VisitGrid& grid);
+    // The trial step's own flood storage: the propagation inside a trial
+    // runs the unowned-reach pass, which rewrites reacherList.
+    VisitGrid trialVisited{};
+    ReacherList trialReacherList;
+};
 
-// Whether a lattice position is a position inside the frame.
-inline bool IsInsideFrame(int x, int y)
+// Sets the inner part of a grid (2..2W by 2..2H of the board's size) to 0.
+void ClearInnerGrid(const BoardState& board, VisitGrid& grid);
+
+// Whether a lattice position is a position inside the board's frame.
+inline bool IsInsideFrame(const BoardState& board, int x, int y)
 {
     return x >= 2 && x <= 2 * board.boardWidth && y >= 2 && y <= 2 * board.boardHeight;
 }

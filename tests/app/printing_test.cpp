@@ -15,7 +15,7 @@ namespace {
 TEST(PrintingTest, PrintsOnePageToPdfPrinter)
 {
     board = BoardState{};
-    ResetBoard();
+    ResetBoard(board);
     CreationClick(BUTTON_LEFT, 2, 2);
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());

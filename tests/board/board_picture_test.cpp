@@ -12,7 +12,7 @@ TEST(BoardPicture, ShowsFrameDotsLinesAndShades)
     board.lattice[2][3].state = NODE_OPEN;
     board.lattice[4][4].state = CELL_BLACK;
     board.lattice[2][4].state = CELL_WHITE;
-    EXPECT_EQ(BoardPicture(),
+    EXPECT_EQ(BoardPicture(board),
         "+---+---+\n"
         "| o |   |\n"
         "+ x @   +\n"

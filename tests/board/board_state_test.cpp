@@ -86,7 +86,7 @@ TEST(ResetBoard, SetsModesAndEmptiesHistoryEntriesButNotTheCount)
     board.histX[199] = 9;
     board.histY[0] = 4;
     board.histOld[100] = 3;
-    ResetBoard();
+    ResetBoard(board);
     EXPECT_EQ(board.editMode, MODE_CREATE);
     EXPECT_EQ(board.statusCode, STATUS_NONE);
     EXPECT_EQ(board.layoutStage, LAYOUT_RESIZE);
@@ -104,7 +104,7 @@ TEST(ResetBoard, LeavesNodesBeyondASmallerBoardUntouched)
     board.lattice[30][40].dot = DOT_BLACK;
     board.boardWidth = 6;
     board.boardHeight = 6;
-    ResetBoard();
+    ResetBoard(board);
     EXPECT_EQ(board.lattice[30][40].dot, DOT_BLACK);
     EXPECT_EQ(board.lattice[30][40].state, NODE_EMPTY);
     EXPECT_EQ(board.lattice[14][14].state, NODE_OUTSIDE);

@@ -25,8 +25,8 @@ TEST(CliErrors, FileErrorsShareOneShape)
 {
     StartBoard(6, 6);
     const std::string good = TempPath("good.kvs");
-    SavePuzzleFile(good);
-    std::string mode7 = EncodePuzzle();
+    SavePuzzleFile(good, board);
+    std::string mode7 = EncodePuzzle(board);
     mode7[0] = 7;
     const std::string refused = TempPath("mode7.kvs");
     std::ofstream(refused, std::ios::binary) << mode7;

@@ -20,7 +20,7 @@ TEST(CliInfo, ShowsTheHeaderAndTheBoard)
     for (int move = 0; move < 3; ++move)
         SolvingClick(BUTTON_LEFT, 4, 5);
     const std::string path = TempPath("dots.kvs");
-    SavePuzzleFile(path);
+    SavePuzzleFile(path, board);
 
     const CliRun run = RunCli(RunInfo, {path});
     EXPECT_EQ(run.status, EXIT_OK);
@@ -37,7 +37,7 @@ TEST(CliInfo, ShowsTheHeaderAndTheBoard)
 TEST(CliInfo, UnreadableFilesExitTwoWithOneLineNamingTheFile)
 {
     StartBoard(10, 10);
-    std::string good = EncodePuzzle();
+    std::string good = EncodePuzzle(board);
     std::string wide = good;
     wide[2] = 60;
     const std::pair<const char*, std::string> files[] = {

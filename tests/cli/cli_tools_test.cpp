@@ -20,7 +20,7 @@ void Wall(int x, int y) { board.lattice[x][y].state = NODE_WALL; }
 std::string Saved(const std::string& name)
 {
     const std::string path = TempPath(name);
-    SavePuzzleFile(path);
+    SavePuzzleFile(path, board);
     return path;
 }
 
@@ -77,7 +77,7 @@ TEST(CliTools, HintSavesTheWallAsAMove)
         const std::string in = Saved("bare.kvs");
         const std::string out = TempPath("hinted.kvs");
         EXPECT_EQ(RunCli(RunHint, {in, out}).out, "hint=wall mark=4,5\n");
-        ASSERT_TRUE(LoadPuzzleFile(out));
+        ASSERT_TRUE(LoadPuzzleFile(out, board));
         EXPECT_EQ(board.lattice[4][5].state, NODE_WALL);
         EXPECT_EQ(board.editMode, MODE_SOLVE_EDITED);
         EXPECT_EQ(board.historyCount, movesBefore + 1);

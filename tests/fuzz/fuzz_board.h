@@ -7,11 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "board/board_state.h"
 #include "interaction/interaction.h"
 #include "io/puzzle_file.h"
-#include "solver/puzzle_generator.h"
-#include "solver/solver.h"
+#include "support/solver_fixtures.h"
 
 namespace fuzz {
 
@@ -45,13 +43,13 @@ inline const BoardState& StartingBoard()
 inline const std::string& WorkedFile()
 {
     static const std::string stored = [] {
-        GeneratePuzzle(7, 6, 5);
-        RunAutoSolve();
+        LayGeneratedPuzzle(7, 6, 5);
+        SolveBoard();
         board.editMode = MODE_SOLVE;
         SolvingClick(BUTTON_LEFT, 3, 2);
         SolvingClick(BUTTON_RIGHT, 4, 4);
         SolvingClick(BUTTON_LEFT, 5, 8);
-        return EncodePuzzle();
+        return EncodePuzzle(board);
     }();
     return stored;
 }

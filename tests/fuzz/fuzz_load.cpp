@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     while (board.editMode == MODE_SOLVE_EDITED && board.historyCount > 0)
         PressActionButton(nullptr);
     try {
-        DecodePuzzle(EncodePuzzle(), reloaded);
+        DecodePuzzle(EncodePuzzle(board), reloaded);
     } catch (const PuzzleFileError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         fuzz::Fail("the board after taking back every move saves to a refused file");

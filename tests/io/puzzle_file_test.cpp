@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <sys/stat.h>
 
 #include "interaction/interaction.h"
 #include "io/puzzle_file.h"
@@ -83,7 +84,7 @@ TEST_F(PuzzleFileTest, FreshTenByTenBoardHasTheKnownStoredForm)
 {
     StartBoard(10, 10);
     PlaceDots({{2, 2, DOT_WHITE}});
-    const std::string stored = EncodePuzzle();
+    const std::string stored = EncodePuzzle(board);
     ASSERT_EQ(stored.size(), 2734u);
     EXPECT_EQ(stored.substr(0, 14), Bytes({0, 2, 13, 10, 13, 10}) + "00001000");
     EXPECT_EQ(stored.substr(stored.size() - 8), Bytes({13, 10, 13, 10, 13, 10, 13, 10}));
@@ -98,7 +99,7 @@ TEST_F(PuzzleFileTest, NumberPairsUseTheHundredsSplit)
 {
     StartBoard(25, 38);
     board.openCellCount = 950;
-    const std::string stored = EncodePuzzle();
+    const std::string stored = EncodePuzzle(board);
     EXPECT_EQ(stored.substr(4, 2), Bytes({'9', 98}));
 }
 
@@ -109,12 +110,12 @@ TEST_F(PuzzleFileTest, SaveThenLoadReproducesEveryStoredField)
         StartWorkedBoard(w, h);
         const BoardState saved = board;
         const std::string path = PathOf("worked.kvs");
-        SavePuzzleFile(path);
+        SavePuzzleFile(path, board);
 
         StartBoard(7, 7);
         board.statusCode = STATUS_UNSOLVABLE;
         board.markX = 9;
-        ASSERT_TRUE(LoadPuzzleFile(path));
+        ASSERT_TRUE(LoadPuzzleFile(path, board));
         EXPECT_EQ(board.editMode, saved.editMode);
         EXPECT_EQ(board.layoutStage, LAYOUT_RESIZE);
         EXPECT_EQ(board.boardWidth, w);
@@ -142,9 +143,9 @@ TEST_F(PuzzleFileTest, ByteTwentySixIsDataAndALoneCarriageReturnStays)
 {
     StartBoard(26, 13);  // width byte 26, height byte 13 before the pair "00"
     const std::string path = PathOf("wide.kvs");
-    SavePuzzleFile(path);
+    SavePuzzleFile(path, board);
     StartBoard(6, 6);
-    ASSERT_TRUE(LoadPuzzleFile(path));
+    ASSERT_TRUE(LoadPuzzleFile(path, board));
     EXPECT_EQ(board.boardWidth, 26);
     EXPECT_EQ(board.boardHeight, 13);
 }
@@ -154,12 +155,12 @@ TEST_F(PuzzleFileTest, ABoardClearedWithMovesStillRecordedLoads)
     // Clearing the board empties the history entries but keeps the count, so
     // the program itself writes files whose counted entries name (0, 0).
     StartWorkedBoard(6, 6);
-    ResetBoard();
+    ResetBoard(board);
     ASSERT_EQ(board.historyCount, 2);
     const std::string path = PathOf("cleared.kvs");
-    SavePuzzleFile(path);
+    SavePuzzleFile(path, board);
     StartBoard(10, 10);
-    EXPECT_TRUE(LoadPuzzleFile(path));
+    EXPECT_TRUE(LoadPuzzleFile(path, board));
     EXPECT_EQ(board.boardWidth, 6);
     EXPECT_EQ(board.historyCount, 2);
     EXPECT_EQ(board.editMode, MODE_CREATE);
@@ -171,12 +172,12 @@ TEST_F(PuzzleFileTest, TheLargestValuesTheProgramWritesSurviveARoundTrip)
     board.lattice[96][96].owner = 95 * 95;
     board.openCellCount = 48 * 48;
     board.histOld[199] = 255;  // stale entries are bytes, whatever they hold
-    const std::string stored = EncodePuzzle();
+    const std::string stored = EncodePuzzle(board);
     const std::string path = WriteFile("largest.kvs", stored);
     StartBoard(6, 6);
-    ASSERT_TRUE(LoadPuzzleFile(path));
+    ASSERT_TRUE(LoadPuzzleFile(path, board));
     board.layoutStage = LAYOUT_STEADY;
-    EXPECT_EQ(EncodePuzzle(), stored);
+    EXPECT_EQ(EncodePuzzle(board), stored);
 }
 
 TEST_F(PuzzleFileTest, StaleMovesOutsideTheSolvingModesLoadWhateverTheyHold)
@@ -190,9 +191,9 @@ TEST_F(PuzzleFileTest, StaleMovesOutsideTheSolvingModesLoadWhateverTheyHold)
         board.histX[0] = 0;
         board.histOld[1] = 200;
         const std::string path = PathOf("stale.kvs");
-        SavePuzzleFile(path);
+        SavePuzzleFile(path, board);
         StartBoard(10, 10);
-        ASSERT_TRUE(LoadPuzzleFile(path));
+        ASSERT_TRUE(LoadPuzzleFile(path, board));
         EXPECT_EQ(board.editMode, mode);
         EXPECT_EQ(board.historyCount, 2);
     }
@@ -203,9 +204,9 @@ TEST_F(PuzzleFileTest, SolvingModeWithMovesLeftOverLoadsReadyToTakeThemBack)
     StartWorkedBoard(6, 6);
     board.editMode = MODE_SOLVE;
     const std::string path = PathOf("leftover.kvs");
-    SavePuzzleFile(path);
+    SavePuzzleFile(path, board);
     StartBoard(10, 10);
-    ASSERT_TRUE(LoadPuzzleFile(path));
+    ASSERT_TRUE(LoadPuzzleFile(path, board));
     EXPECT_EQ(board.editMode, MODE_SOLVE_EDITED);
     EXPECT_EQ(board.historyCount, 2);
     // 1つ戻る restores the open mark that the second move replaced.
@@ -217,11 +218,11 @@ TEST_F(PuzzleFileTest, SolvingModeWithMovesLeftOverLoadsReadyToTakeThemBack)
 TEST_F(PuzzleFileTest, AFileEndingRightAfterTheHistoryLoads)
 {
     StartWorkedBoard(6, 6);
-    std::string stored = EncodePuzzle();
+    std::string stored = EncodePuzzle(board);
     stored.resize(stored.size() - 8);
     const std::string path = WriteFile("no-trailer.kvs", stored);
     StartBoard(10, 10);
-    EXPECT_TRUE(LoadPuzzleFile(path));
+    EXPECT_TRUE(LoadPuzzleFile(path, board));
     EXPECT_EQ(board.boardWidth, 6);
 }
 
@@ -282,7 +283,7 @@ TEST_F(PuzzleFileTest, RefusedFilesChangeNothingButTheMessage)
         StartWorkedBoard(6, 6);
         if (c.editBoard)
             c.editBoard(board);
-        std::string stored = EncodePuzzle();
+        std::string stored = EncodePuzzle(board);
         if (c.editBytes)
             c.editBytes(stored);
         const std::string path = WriteFile("refused.kvs", stored);
@@ -291,7 +292,7 @@ TEST_F(PuzzleFileTest, RefusedFilesChangeNothingButTheMessage)
         board.layoutStage = LAYOUT_STEADY;
         const BoardState before = board;
         std::string whyNot;
-        EXPECT_FALSE(LoadPuzzleFile(path, &whyNot));
+        EXPECT_FALSE(LoadPuzzleFile(path, board, &whyNot));
         EXPECT_EQ(board.statusCode, STATUS_READ_ERROR);
         EXPECT_NE(whyNot.find(path), std::string::npos) << whyNot;
         board.statusCode = before.statusCode;
@@ -303,10 +304,10 @@ TEST_F(PuzzleFileTest, AMissingFileOrAFolderIsAReadError)
 {
     StartBoard(6, 6);
     std::string whyNot;
-    EXPECT_FALSE(LoadPuzzleFile(PathOf("missing.kvs"), &whyNot));
+    EXPECT_FALSE(LoadPuzzleFile(PathOf("missing.kvs"), board, &whyNot));
     EXPECT_EQ(board.statusCode, STATUS_READ_ERROR);
     EXPECT_NE(whyNot.find("No such file"), std::string::npos) << whyNot;
-    EXPECT_FALSE(LoadPuzzleFile(dir_.string(), &whyNot));
+    EXPECT_FALSE(LoadPuzzleFile(dir_.string(), board, &whyNot));
     EXPECT_EQ(board.boardWidth, 6);
 }
 
@@ -314,19 +315,19 @@ TEST_F(PuzzleFileTest, AFailedSaveKeepsTheOldFileAndLeavesNoLitter)
 {
     StartBoard(6, 6);
     const std::string path = PathOf("kept.kvs");
-    SavePuzzleFile(path);
+    SavePuzzleFile(path, board);
     const std::string original = ReadFileBytes(path);
 
     // A folder standing where the file should go cannot be replaced.
     const std::string blocked = PathOf("blocked.kvs");
     fs::create_directory(blocked);
     StartBoard(10, 10);
-    EXPECT_THROW(SavePuzzleFile(blocked), PuzzleFileError);
+    EXPECT_THROW(SavePuzzleFile(blocked, board), PuzzleFileError);
     EXPECT_TRUE(fs::is_directory(blocked));
 
     // A path below a regular file cannot even be created.
     try {
-        SavePuzzleFile(path + "/under-a-file.kvs");
+        SavePuzzleFile(path + "/under-a-file.kvs", board);
         ADD_FAILURE() << "the save reported success";
     } catch (const PuzzleFileError& e) {
         EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
@@ -342,11 +343,11 @@ TEST_F(PuzzleFileTest, SavingReplacesAnEarlierFile)
 {
     const std::string path = PathOf("replaced.kvs");
     StartBoard(6, 6);
-    SavePuzzleFile(path);
+    SavePuzzleFile(path, board);
     StartBoard(10, 12);
-    SavePuzzleFile(path);
+    SavePuzzleFile(path, board);
     StartBoard(6, 6);
-    ASSERT_TRUE(LoadPuzzleFile(path));
+    ASSERT_TRUE(LoadPuzzleFile(path, board));
     EXPECT_EQ(board.boardHeight, 12);
 }
 
@@ -355,7 +356,7 @@ TEST_F(PuzzleFileTest, SavingThroughASymbolicLinkReplacesItsTargetAndKeepsTheLin
     fs::create_directory(dir_ / "real");
     const std::string target = PathOf("real/puzzle.kvs");
     StartBoard(6, 6);
-    SavePuzzleFile(target);
+    SavePuzzleFile(target, board);
     // A relative link, resolved against its own folder; and a link to a link
     // to a file not there yet, which the save creates.
     fs::create_symlink("real/puzzle.kvs", dir_ / "link.kvs");
@@ -363,29 +364,50 @@ TEST_F(PuzzleFileTest, SavingThroughASymbolicLinkReplacesItsTargetAndKeepsTheLin
     fs::create_symlink("dangling.kvs", dir_ / "chain.kvs");
 
     StartBoard(12, 7);
-    SavePuzzleFile(PathOf("link.kvs"));
-    SavePuzzleFile(PathOf("chain.kvs"));
+    SavePuzzleFile(PathOf("link.kvs"), board);
+    SavePuzzleFile(PathOf("chain.kvs"), board);
     EXPECT_TRUE(fs::is_symlink(dir_ / "link.kvs"));
     EXPECT_TRUE(fs::is_symlink(dir_ / "chain.kvs"));
     for (const std::string& saved : {target, PathOf("real/new.kvs")}) {
         SCOPED_TRACE(saved);
         StartBoard(6, 6);
-        ASSERT_TRUE(LoadPuzzleFile(saved));
+        ASSERT_TRUE(LoadPuzzleFile(saved, board));
         EXPECT_EQ(board.boardWidth, 12);
     }
+}
+
+// A new file gets what the umask allows, as any file the user creates; a
+// replaced one keeps its own permissions.
+TEST_F(PuzzleFileTest, ANewFileGetsThePermissionsTheUmaskAllows)
+{
+    for (const mode_t mask : {mode_t{022}, mode_t{077}, mode_t{002}}) {
+        SCOPED_TRACE(mask);
+        const mode_t before = ::umask(mask);
+        const std::string path = PathOf("new-" + std::to_string(mask) + ".kvs");
+        StartBoard(6, 6);
+        SavePuzzleFile(path, board);
+        ::umask(before);
+        EXPECT_EQ(static_cast<mode_t>(fs::status(path).permissions()), 0666 & ~mask);
+    }
+    const std::string kept = PathOf("kept.kvs");
+    StartBoard(6, 6);
+    SavePuzzleFile(kept, board);
+    fs::permissions(kept, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    SavePuzzleFile(kept, board);
+    EXPECT_EQ(static_cast<mode_t>(fs::status(kept).permissions()), mode_t{0604});
 }
 
 TEST_F(PuzzleFileTest, AReadOnlyFileIsNotReplaced)
 {
     const std::string path = PathOf("read-only.kvs");
     StartBoard(6, 6);
-    SavePuzzleFile(path);
+    SavePuzzleFile(path, board);
     const std::string original = ReadFileBytes(path);
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
     StartBoard(10, 10);
     try {
-        SavePuzzleFile(path);
+        SavePuzzleFile(path, board);
         ADD_FAILURE() << "the save reported success";
     } catch (const PuzzleFileError& e) {
         EXPECT_EQ(std::string(e.what()), path + ": Permission denied");
@@ -400,9 +422,9 @@ TEST_F(PuzzleFileTest, NamesOfUpTo255BytesSave)
         SCOPED_TRACE(length);
         const std::string path = PathOf(std::string(length - 4, 'n') + ".kvs");
         StartBoard(8, 9);
-        SavePuzzleFile(path);
+        SavePuzzleFile(path, board);
         StartBoard(6, 6);
-        ASSERT_TRUE(LoadPuzzleFile(path));
+        ASSERT_TRUE(LoadPuzzleFile(path, board));
         EXPECT_EQ(board.boardWidth, 8);
     }
 }
@@ -418,7 +440,7 @@ TEST_F(PuzzleFileTest, ASaveRemovesTheTemporariesOfKilledSavesOfTheSameFile)
         WriteFile(fs::path(litter).filename().string(), "half a save");
 
     StartBoard(6, 6);
-    SavePuzzleFile(path);
+    SavePuzzleFile(path, board);
     EXPECT_FALSE(fs::exists(stale));
     EXPECT_TRUE(fs::exists(otherStale)) << "another file's temporary was removed";
     EXPECT_TRUE(fs::exists(lookalike)) << "a file outside the pattern was removed";

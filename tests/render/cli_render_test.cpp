@@ -21,7 +21,7 @@ std::string SavedPuzzle()
     board.lattice[2][2] = {CELL_BLACK, DOT_BLACK, 1};
     board.editMode = MODE_SOLVE;
     const std::string path = TempPath("puzzle.kvs");
-    SavePuzzleFile(path);
+    SavePuzzleFile(path, board);
     StartBoard(10, 10);  // the command must take the board from the file
     return path;
 }

@@ -21,7 +21,7 @@ std::string WithDivisionLaid(const Division& division, std::string (*look)())
 {
     static BoardState puzzle;
     puzzle = board;
-    LayDivision(division);
+    LayDivision(board, division);
     std::string seen = look();
     board = puzzle;
     return seen;
@@ -29,7 +29,7 @@ std::string WithDivisionLaid(const Division& division, std::string (*look)())
 
 std::string DescribeDivision(const Division& division)
 {
-    return WithDivisionLaid(division, [] { return BoardPicture(); });
+    return WithDivisionLaid(division, [] { return BoardPicture(board); });
 }
 
 // The division laid on the board obeys the rules.
@@ -46,7 +46,7 @@ void ExpectAgreesWithEnumeration(int64_t restartDeadEnds)
     Division first;
     Division second;
     const int count = DivisionSearch().Count(board, first, second, {}, restartDeadEnds);
-    const std::string puzzle = BoardPicture();
+    const std::string puzzle = BoardPicture(board);
     ASSERT_EQ(count, std::min<int>(static_cast<int>(all.size()), MANY_DIVISIONS)) << puzzle;
     const int w = board.boardWidth;
     const int h = board.boardHeight;
@@ -146,7 +146,7 @@ TEST(AnalysisOnRandomBoards, AgreesWithEnumeration)
                 board.lattice[at.x][at.y].dot = 1 + static_cast<int>(random() % 2);
             }
         } else {
-            GeneratePuzzle(width, height, random(), kind == 1 ? BlockSizes::LARGE : BlockSizes::MIXED);
+            LayGeneratedPuzzle(width, height, random(), kind == 1 ? BlockSizes::LARGE : BlockSizes::MIXED);
             const LatticePos at = randomPosition(width, height);
             if (kind == 2)
                 board.lattice[at.x][at.y].dot = DOT_NONE;
@@ -186,9 +186,9 @@ TEST(AnalysisOfHalfFinishedPuzzles, CountsTheSameEveryWay)
     for (const double share : {0.0, 0.15, 0.3, 0.45}) {
         for (uint64_t seed = 1; seed <= 12; ++seed) {
             SCOPED_TRACE("share " + std::to_string(share) + " seed " + std::to_string(seed));
-            GeneratePuzzle(16 + static_cast<int>(seed % 4), 19 - static_cast<int>(seed % 3), seed, BlockSizes::LARGE);
+            LayGeneratedPuzzle(16 + static_cast<int>(seed % 4), 19 - static_cast<int>(seed % 3), seed, BlockSizes::LARGE);
             if (share > 0)
-                RemoveDots(share, seed);
+                RemoveDots(board, share, seed);
             Division first;
             Division second;
             const int count = DivisionSearch().Count(board, first, second);
@@ -224,9 +224,9 @@ TEST(AnalysisOnGeneratedPuzzles, FindsTheDivisionTheyWereMadeFrom)
                 SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) + " seed "
                     + std::to_string(seed) + " sizes " + std::to_string(static_cast<int>(sizes)));
                 Division made;
-                GeneratePuzzle(size.width, size.height, static_cast<uint64_t>(seed), sizes, &made);
-                const PuzzleAnalysis analysis = AnalysePuzzle();
-                ASSERT_GE(analysis.divisions, 1) << BoardPicture();
+                LayGeneratedPuzzle(size.width, size.height, static_cast<uint64_t>(seed), sizes, &made);
+                const PuzzleAnalysis analysis = AnalyseBoard();
+                ASSERT_GE(analysis.divisions, 1) << BoardPicture(board);
                 EXPECT_EQ(FaultOf(analysis.first), "");
                 if (analysis.divisions == 1) {
                     EXPECT_TRUE(brute_force::SameDivision(analysis.first, made, size.width, size.height));
@@ -245,26 +245,26 @@ TEST(AnalysisOnGeneratedPuzzles, FindsTheDivisionTheyWereMadeFrom)
 TEST(LayDivision, LeavesWhatTheAutomaticSolveLeaves)
 {
     for (int seed = 0; seed < 20; ++seed) {
-        GeneratePuzzle(10, 10, static_cast<uint64_t>(seed), BlockSizes::SMALL);
-        const PuzzleAnalysis analysis = AnalysePuzzle();
+        LayGeneratedPuzzle(10, 10, static_cast<uint64_t>(seed), BlockSizes::SMALL);
+        const PuzzleAnalysis analysis = AnalyseBoard();
         if (analysis.divisions != 1 || analysis.difficulty != Difficulty::DEDUCTION)
             continue;
         static BoardState solved;
-        RunAutoSolve();
+        SolveBoard();
         board.editMode = MODE_AUTO_SOLVED;
         solved = board;
-        LayDivision(analysis.first);
+        LayDivision(board, analysis.first);
         EXPECT_EQ(std::memcmp(&solved.lattice, &board.lattice, sizeof board.lattice), 0)
-            << "seed " << seed << "\n" << BoardPicture(solved) << BoardPicture();
+            << "seed " << seed << "\n" << BoardPicture(solved) << BoardPicture(board);
         EXPECT_EQ(board.openCellCount, 0);
         EXPECT_EQ(board.statusCode, STATUS_NONE);
         EXPECT_EQ(board.editMode, MODE_AUTO_SOLVED);
     }
 }
 
-TEST(AnalysePuzzle, LeavesTheBoardAsItWas)
+TEST(PuzzleAnalyser, LeavesTheBoardAsItWas)
 {
-    GeneratePuzzle(12, 9, 7, BlockSizes::MIXED);
+    LayGeneratedPuzzle(12, 9, 7, BlockSizes::MIXED);
     board.editMode = MODE_SOLVE_EDITED;
     board.lattice[3][2].state = NODE_WALL;
     board.lattice[2][2].state = CELL_BLACK;
@@ -273,40 +273,53 @@ TEST(AnalysePuzzle, LeavesTheBoardAsItWas)
     board.markY = 9;
     static BoardState before;
     before = board;
-    AnalysePuzzle();
+    AnalyseBoard();
     EXPECT_EQ(std::memcmp(&before, &board, sizeof board), 0);
 }
 
 // The grade follows what the automatic solve needs: a small board that the
 // passes solve alone is deduction; generated puzzles of each grade grade so.
-TEST(AnalysePuzzle, GradesByWhatTheAutomaticSolveNeeds)
+TEST(PuzzleAnalyser, GradesByWhatTheAutomaticSolveNeeds)
 {
     StartBoard(6, 6);
     PlaceDots({{7, 2, DOT_WHITE}, {3, 8, DOT_BLACK}, {9, 8, DOT_WHITE}});
-    EXPECT_EQ(AnalysePuzzle().difficulty, Difficulty::DEDUCTION);
+    EXPECT_EQ(AnalyseBoard().difficulty, Difficulty::DEDUCTION);
 
     for (const Difficulty grade : {Difficulty::DEDUCTION, Difficulty::TRIAL, Difficulty::SEARCH}) {
         for (uint64_t seed = 1; seed <= 3; ++seed) {
             SCOPED_TRACE(std::string(DifficultyName(grade)) + " seed " + std::to_string(seed));
-            ASSERT_GT(GenerateUniquePuzzle(15, 15, seed, grade), 0);
-            const PuzzleAnalysis analysis = AnalysePuzzle();
+            ASSERT_GT(LayUniquePuzzle(15, 15, seed, grade), 0);
+            const PuzzleAnalysis analysis = AnalyseBoard();
             EXPECT_EQ(analysis.divisions, 1);
             EXPECT_EQ(analysis.difficulty, grade);
             board.editMode = MODE_SOLVE;
-            RunAutoSolve();
+            SolveBoard();
             EXPECT_EQ(board.statusCode == STATUS_NONE, grade != Difficulty::SEARCH);
-            EXPECT_EQ(TrialStepsOfLastSolve() > 0, grade != Difficulty::DEDUCTION);
+            EXPECT_EQ(BoardSolver().trialSteps > 0, grade != Difficulty::DEDUCTION);
         }
     }
 }
 
-TEST(AnalysePuzzle, NoDivisionOrManyHaveNoGrade)
+// A unique puzzle that takes the search long enough for any stop to be seen:
+// stopped, its analysis knows no count and guesses no grade.
+TEST(PuzzleAnalyser, AStoppedAnalysisIsUnknownWithoutAGrade)
+{
+    LayGeneratedPuzzle(25, 38, 184, BlockSizes::LARGE);
+    ASSERT_EQ(AnalyseBoard().divisions, 1);
+    PuzzleAnalyser analyser;
+    const PuzzleAnalysis stopped = analyser.Analyse(board, StopSignal::After(-1));
+    EXPECT_EQ(stopped.divisions, DIVISIONS_UNKNOWN);
+    EXPECT_EQ(stopped.difficulty, Difficulty::NONE);
+    EXPECT_EQ(analyser.CountDivisions(board, StopSignal::After(-1)), DIVISIONS_UNKNOWN);
+}
+
+TEST(PuzzleAnalyser, NoDivisionOrManyHaveNoGrade)
 {
     StartBoard(6, 6);
-    EXPECT_EQ(AnalysePuzzle().difficulty, Difficulty::NONE);
+    EXPECT_EQ(AnalyseBoard().difficulty, Difficulty::NONE);
     StartBoard(3, 3);
     PlaceDots({{4, 2, DOT_WHITE}, {4, 4, DOT_WHITE}, {4, 6, DOT_WHITE}});
-    const PuzzleAnalysis analysis = AnalysePuzzle();
+    const PuzzleAnalysis analysis = AnalyseBoard();
     EXPECT_EQ(analysis.divisions, MANY_DIVISIONS);
     EXPECT_EQ(analysis.difficulty, Difficulty::NONE);
 }

@@ -8,6 +8,7 @@
 #include "solver/answer_check.h"
 #include "solver/puzzle_generator.h"
 #include "support/board_fixture.h"
+#include "support/solver_fixtures.h"
 #include "support/tool_fixtures.h"
 
 namespace {
@@ -54,10 +55,10 @@ TEST(AnswerCheck, JudgesHandMarks)
         StartTwoBlockPuzzle();
         for (const Mark& m : c.marks)
             board.lattice[m.x][m.y].state = m.state;
-        const AnswerJudgement judgement = JudgeAnswer(AnalysePuzzle());
-        EXPECT_EQ(judgement.verdict, c.verdict) << BoardPicture();
+        const AnswerJudgement judgement = JudgeAnswer(board, AnalyseBoard());
+        EXPECT_EQ(judgement.verdict, c.verdict) << BoardPicture(board);
         EXPECT_EQ(judgement.mark, c.wrongMark);
-        EXPECT_EQ(WallsFormADivision(), c.wallsDivide);
+        EXPECT_EQ(WallsFormADivision(board), c.wallsDivide);
     }
 }
 
@@ -67,9 +68,9 @@ TEST(AnswerCheck, WallsFormADivisionByTheRulesAlone)
 {
     for (uint64_t seed = 1; seed <= 5; ++seed) {
         Division made;
-        GeneratePuzzle(10, 10, seed, BlockSizes::MIXED, &made);
-        LayDivision(made);
-        EXPECT_TRUE(WallsFormADivision()) << BoardPicture();
+        LayGeneratedPuzzle(10, 10, seed, BlockSizes::MIXED, &made);
+        LayDivision(board, made);
+        EXPECT_TRUE(WallsFormADivision(board)) << BoardPicture(board);
         int boundary = 0;
         int inner = 0;
         for (int x = 2; x <= 20 && (boundary == 0 || inner == 0); ++x)
@@ -77,10 +78,10 @@ TEST(AnswerCheck, WallsFormADivisionByTheRulesAlone)
                 if (IsEdgePosition(x, y))
                     (board.lattice[x][y].state == NODE_WALL ? boundary : inner) = x * 100 + y;
         board.lattice[boundary / 100][boundary % 100].state = NODE_EMPTY;
-        EXPECT_FALSE(WallsFormADivision()) << BoardPicture();
+        EXPECT_FALSE(WallsFormADivision(board)) << BoardPicture(board);
         board.lattice[boundary / 100][boundary % 100].state = NODE_WALL;
         board.lattice[inner / 100][inner % 100].state = NODE_WALL;
-        EXPECT_FALSE(WallsFormADivision()) << BoardPicture();
+        EXPECT_FALSE(WallsFormADivision(board)) << BoardPicture(board);
     }
 }
 
@@ -90,11 +91,11 @@ TEST(AnswerCheck, NeedsExactlyOneDivision)
 {
     StartAmbiguousPuzzle();
     board.lattice[3][2].state = NODE_WALL;
-    EXPECT_EQ(JudgeAnswer(AnalysePuzzle()).verdict, AnswerVerdict::AMBIGUOUS);
+    EXPECT_EQ(JudgeAnswer(board, AnalyseBoard()).verdict, AnswerVerdict::AMBIGUOUS);
 
     StartUnsolvablePuzzle();
     board.lattice[3][2].state = NODE_WALL;
-    EXPECT_EQ(JudgeAnswer(AnalysePuzzle()).verdict, AnswerVerdict::UNSOLVABLE);
+    EXPECT_EQ(JudgeAnswer(board, AnalyseBoard()).verdict, AnswerVerdict::UNSOLVABLE);
 }
 
 // The automatic solve's result is a correct hand solution: its walls, open
@@ -102,9 +103,9 @@ TEST(AnswerCheck, NeedsExactlyOneDivision)
 TEST(AnswerCheck, AutomaticSolveIsCorrect)
 {
     StartTwoBlockPuzzle();
-    const PuzzleAnalysis analysis = AnalysePuzzle();
-    LayDivision(analysis.first);
-    EXPECT_EQ(JudgeAnswer(analysis).verdict, AnswerVerdict::CORRECT);
+    const PuzzleAnalysis analysis = AnalyseBoard();
+    LayDivision(board, analysis.first);
+    EXPECT_EQ(JudgeAnswer(board, analysis).verdict, AnswerVerdict::CORRECT);
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "board/board_state.h"
+#include "board/board_document.h"
 #include "solver/analysis.h"
 
 namespace brute_force {

@@ -44,14 +44,14 @@ TEST(CliSolve, PrintsTheVerdictAndSavesTheSolvedBoard)
     const std::string out = TempPath("solve-out.kvs");
     StartBoard(6, 6);
     PlaceDots({{7, 2, DOT_WHITE}, {3, 8, DOT_BLACK}, {9, 8, DOT_WHITE}});
-    SavePuzzleFile(in);
+    SavePuzzleFile(in, board);
     board.markX = 3;
     board.markY = 4;
 
     const CliRun run = RunCli(RunSolve, {in, out, "--show"});
     ASSERT_EQ(run.status, EXIT_OK) << run.err;
-    // The mark is whatever the process last held; no solver step clears it.
-    EXPECT_EQ(run.out.substr(0, run.out.find('\n') + 1), "status=0 mark=3,4\n");
+    // A solve starts with no mark, whatever the process held before.
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n') + 1), "status=0 mark=0,0\n");
     EXPECT_NE(run.out.find("|###x###|"), std::string::npos) << run.out;
 
     const BoardState solved = ReadBack(out);
@@ -69,7 +69,7 @@ TEST(CliSolve, SolvesAFileSavedInAnyModeFromItsDots)
     PlaceDots({{4, 3, DOT_WHITE}, {4, 5, DOT_WHITE}});
     board.editMode = MODE_SOLVE_EDITED;
     board.lattice[9][4].state = NODE_WALL;  // a line the user drew
-    SavePuzzleFile(in);
+    SavePuzzleFile(in, board);
     const CliRun run = RunCli(RunSolve, {in});
     EXPECT_EQ(run.status, EXIT_OK);
     EXPECT_EQ(run.out, "status=1 mark=4,4\n");

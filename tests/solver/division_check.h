@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "board/board_state.h"
+#include "board/board_document.h"
 
 namespace division_check {
 

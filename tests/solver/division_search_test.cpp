@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "brute_force_divisions.h"
@@ -39,8 +40,8 @@ void ExpectSame(const Counted& a, const Counted& b, const BoardState& puzzle)
     }
 }
 
-// Generated puzzles, copied off the global board: whole ones of each kind
-// of block and, with a quarter of their dots taken away, ones with none.
+// Generated puzzles: whole ones of each kind of block and, with a quarter of
+// their dots taken away, ones with none.
 std::vector<std::unique_ptr<BoardState>> SomePuzzles()
 {
     struct Kind {
@@ -50,25 +51,28 @@ std::vector<std::unique_ptr<BoardState>> SomePuzzles()
         double removed;
     };
     std::vector<std::unique_ptr<BoardState>> puzzles;
+    PuzzleGenerator generator;
     for (const Kind kind : {Kind{12, 12, BlockSizes::MIXED, 0}, Kind{16, 16, BlockSizes::LARGE, 0},
              Kind{20, 20, BlockSizes::LARGE, 0.25}, Kind{10, 14, BlockSizes::SMALL, 0.1}}) {
         for (uint64_t seed = 1; seed <= 3; ++seed) {
-            GeneratePuzzle(kind.width, kind.height, seed, kind.sizes);
+            auto puzzle = std::make_unique<BoardState>();
+            generator.Generate(*puzzle, kind.width, kind.height, seed, kind.sizes);
             if (kind.removed > 0)
-                RemoveDots(kind.removed, seed);
-            puzzles.push_back(std::make_unique<BoardState>(board));
+                RemoveDots(*puzzle, kind.removed, seed);
+            puzzles.push_back(std::move(puzzle));
         }
     }
     return puzzles;
 }
 
-// 25 x 38 of large blocks: the short search runs out and every choice is
-// probed, thousands of propagations in all.
+// 25 x 38 of large blocks: dozens of choices and dead ends, thousands of
+// propagations, before two divisions are found.
 const BoardState& PuzzleThatNeedsASearch()
 {
     static const std::unique_ptr<BoardState> puzzle = [] {
-        GeneratePuzzle(25, 38, 1, BlockSizes::LARGE);
-        return std::make_unique<BoardState>(board);
+        auto made = std::make_unique<BoardState>();
+        PuzzleGenerator().Generate(*made, 25, 38, 1, BlockSizes::LARGE);
+        return made;
     }();
     return *puzzle;
 }
@@ -118,11 +122,12 @@ TEST(DivisionSearchStop, AStopAtAnyMomentGivesTheTruthOrUnknown)
 // division, and the count says so before it even looks at the stop.
 TEST(DivisionSearchStop, ParityDecidesBeforeAnySearch)
 {
-    GeneratePuzzle(25, 38, 3, BlockSizes::LARGE);
-    RemoveDots(0.25, 3);
+    const auto puzzle = std::make_unique<BoardState>();
+    PuzzleGenerator().Generate(*puzzle, 25, 38, 3, BlockSizes::LARGE);
+    RemoveDots(*puzzle, 0.25, 3);
     const std::atomic<bool> cancelled{true};
     DivisionSearch search;
-    EXPECT_EQ(CountWith(search, board, StopSignal{&cancelled, {}}).divisions, 0);
+    EXPECT_EQ(CountWith(search, *puzzle, StopSignal{&cancelled, {}}).divisions, 0);
 }
 
 TEST(DivisionSearchStop, AStopThatNeverComesChangesNothing)

@@ -7,8 +7,9 @@
 #include <cmath>
 #include <vector>
 
-#include "board/board_state.h"
+#include "board/board_document.h"
 #include "solver/puzzle_generator.h"
+#include "support/solver_fixtures.h"
 
 namespace {
 
@@ -32,9 +33,9 @@ TEST(RemoveDots, TakesTheRoundedShareAndLeavesTheOtherDotsAsTheyWere)
 {
     for (const double share : {0.0, 0.4, 0.45, 1.0}) {
         SCOPED_TRACE(testing::Message() << "share " << share);
-        GeneratePuzzle(30, 30, 7, BlockSizes::MIXED);
+        LayGeneratedPuzzle(30, 30, 7, BlockSizes::MIXED);
         const auto whole = Dots();
-        const int removed = RemoveDots(share, 7);
+        const int removed = RemoveDots(board, share, 7);
         const auto left = Dots();
         EXPECT_EQ(removed, std::lround(share * static_cast<double>(whole.size())));
         EXPECT_EQ(left.size(), whole.size() - static_cast<size_t>(removed));
@@ -45,8 +46,8 @@ TEST(RemoveDots, TakesTheRoundedShareAndLeavesTheOtherDotsAsTheyWere)
 TEST(RemoveDots, TheSameSeedTakesTheSameDotsAndAnotherSeedOthers)
 {
     auto dotsLeft = [](uint64_t removalSeed) {
-        GeneratePuzzle(30, 30, 7, BlockSizes::MIXED);
-        RemoveDots(0.42, removalSeed);
+        LayGeneratedPuzzle(30, 30, 7, BlockSizes::MIXED);
+        RemoveDots(board, 0.42, removalSeed);
         return Dots();
     };
     EXPECT_EQ(dotsLeft(3), dotsLeft(3));

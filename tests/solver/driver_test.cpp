@@ -22,14 +22,14 @@ TEST_P(SolvedByDeduction, EndsWithTheExpectedBlocksAndEveryDotClosed)
     StartBoard(6, 6);
     PlaceDotList(c.dots);
     // The passes alone, without a trial step, own every cell.
-    SeedRegions();
-    RunPropagation();
+    SeedRegions(BoardSolver());
+    RunPropagation(BoardSolver());
     EXPECT_EQ(board.statusCode, STATUS_NONE);
     EXPECT_EQ(OwnerMap(), Rows(c.owners));
 
-    RunAutoSolve();
+    SolveBoard();
     EXPECT_EQ(board.statusCode, STATUS_NONE);
-    EXPECT_EQ(OwnerMap(), Rows(c.owners)) << BoardPicture();
+    EXPECT_EQ(OwnerMap(), Rows(c.owners)) << BoardPicture(board);
     EXPECT_EQ(board.openCellCount, 0);
     for (const DotAt& dot : c.dots)
         EXPECT_EQ(board.lattice[dot.x][dot.y].dot, dot.dot + DOT_CLOSED);
@@ -60,15 +60,17 @@ INSTANTIATE_TEST_SUITE_P(SixBySix, SolvedByDeduction,
             }}),
     [](const testing::TestParamInfo<SolvedCase>& info) { return info.param.name; });
 
-TEST(RunAutoSolve, WithoutDotsEndsAtOnceAndKeepsTheMark)
+// No cell can be taken: a contradiction at no position, which must not
+// show the position an earlier solve marked.
+TEST(RunAutoSolve, WithoutDotsEndsAtOnceWithoutAMark)
 {
     StartBoard(6, 6);
     board.markX = 9;
     board.markY = 4;
-    RunAutoSolve();
+    SolveBoard();
     EXPECT_EQ(board.statusCode, STATUS_INVALID);
-    EXPECT_EQ(board.markX, 9);
-    EXPECT_EQ(board.markY, 4);
+    EXPECT_EQ(board.markX, 0);
+    EXPECT_EQ(board.markY, 0);
 }
 
 class SolveAfterSeedingCollision : public testing::TestWithParam<CollisionCase> {};
@@ -81,16 +83,15 @@ TEST_P(SolveAfterSeedingCollision, EndsRightAfterTheSeeding)
     const CollisionCase& c = GetParam();
     StartBoard(6, 6);
     PlaceDotList(c.dots);
-    SeedRegions();
-    const std::string seededPicture = BoardPicture();
+    SeedRegions(BoardSolver());
+    const std::string seededPicture = BoardPicture(board);
     const std::string seededOwners = OwnerMap();
     const int seededOpen = board.openCellCount;
-    board.markX = board.markY = 0;
-    RunAutoSolve();
+    SolveBoard();
     EXPECT_EQ(board.statusCode, STATUS_INVALID);
     EXPECT_EQ(board.markX, c.markX);
     EXPECT_EQ(board.markY, c.markY);
-    EXPECT_EQ(BoardPicture(), seededPicture);
+    EXPECT_EQ(BoardPicture(board), seededPicture);
     EXPECT_EQ(OwnerMap(), seededOwners);
     EXPECT_EQ(CountEdges(NODE_WALL), 0);
     EXPECT_EQ(board.openCellCount, seededOpen);
@@ -119,8 +120,8 @@ void StallPuzzle(const std::vector<DotAt>& dots)
 {
     StartBoard(6, 6);
     PlaceDotList(dots);
-    SeedRegions();
-    RunPropagation();
+    SeedRegions(BoardSolver());
+    RunPropagation(BoardSolver());
 }
 
 TEST(TrialStep, GivesTheCellToTheOwnerThatDoesNotLeadToAContradiction)
@@ -128,7 +129,7 @@ TEST(TrialStep, GivesTheCellToTheOwnerThatDoesNotLeadToAContradiction)
     StallPuzzle(TRIAL_PUZZLE);
     ASSERT_EQ(board.statusCode, STATUS_UNSOLVABLE);
     const int open = board.openCellCount;
-    TrialStep();
+    TrialStep(BoardSolver());
     EXPECT_EQ(board.statusCode, STATUS_NONE);
     // Only the cell and its mirror are kept, not the trial's propagation.
     EXPECT_EQ(board.openCellCount, open - 2);
@@ -137,27 +138,26 @@ TEST(TrialStep, GivesTheCellToTheOwnerThatDoesNotLeadToAContradiction)
     // meets its region cut short by an earlier flood of the pass to deduce
     // nothing: were such a flood to call the puzzle contradictory, this
     // solvable puzzle would end STATUS_INVALID.
-    RunAutoSolve();
+    SolveBoard();
     EXPECT_EQ(board.statusCode, STATUS_NONE);
-    EXPECT_EQ(division_check::DivisionFault(), "") << BoardPicture();
+    EXPECT_EQ(division_check::DivisionFault(), "") << BoardPicture(board);
 }
 
 TEST(TrialStep, WhenBothOwnersFailMarksTheCellAndKeepsTheSecondAttempt)
 {
     StallPuzzle(BOTH_FAIL_PUZZLE);
     ASSERT_EQ(board.statusCode, STATUS_UNSOLVABLE);
-    ClearInnerGrid(trialVisited);
-    FloodUnowned(2, 2, trialVisited, trialReacherList);
-    ASSERT_EQ(trialReacherList.count, 2);
-    const int second = trialReacherList.entries[1].region;
+    const ReacherList& reachers = FloodUnownedFrom(2, 2);
+    ASSERT_EQ(reachers.count, 2);
+    const int second = reachers.entries[1].region;
     board.markX = board.markY = 0;
-    TrialStep();
+    TrialStep(BoardSolver());
     EXPECT_EQ(board.statusCode, STATUS_INVALID);
     EXPECT_EQ(board.markX, 2);
     EXPECT_EQ(board.markY, 2);
     EXPECT_EQ(board.lattice[2][2].owner, second);
 
-    RunAutoSolve();
+    SolveBoard();
     EXPECT_EQ(board.statusCode, STATUS_INVALID);
     EXPECT_EQ(board.markX, 2);
     EXPECT_EQ(board.markY, 2);
@@ -169,12 +169,12 @@ TEST(TrialStep, WithoutACellOfExactlyTwoOwnersDecidesNothing)
     // cell has one possible owner at most.
     StartBoard(6, 6);
     PlaceDots({{7, 7, DOT_WHITE}, {2, 2, DOT_BLACK}});
-    SeedRegions();
-    const std::string before = BoardPicture();
+    SeedRegions(BoardSolver());
+    const std::string before = BoardPicture(board);
     const int open = board.openCellCount;
-    TrialStep();
+    TrialStep(BoardSolver());
     EXPECT_EQ(board.statusCode, STATUS_UNSOLVABLE);
-    EXPECT_EQ(BoardPicture(), before);
+    EXPECT_EQ(BoardPicture(board), before);
     EXPECT_EQ(board.openCellCount, open);
 }
 
@@ -182,11 +182,11 @@ TEST(RunAutoSolve, GivesTheSameResultTwice)
 {
     StartBoard(6, 6);
     PlaceDotList(TRIAL_PUZZLE);
-    RunAutoSolve();
-    const std::string first = BoardPicture() + OwnerMap();
+    SolveBoard();
+    const std::string first = BoardPicture(board) + OwnerMap();
     const int status = board.statusCode;
-    RunAutoSolve();
-    EXPECT_EQ(BoardPicture() + OwnerMap(), first);
+    SolveBoard();
+    EXPECT_EQ(BoardPicture(board) + OwnerMap(), first);
     EXPECT_EQ(board.statusCode, status);
 }
 
@@ -196,13 +196,13 @@ TEST(RunAutoSolve, GivesTheSameResultWhenFloodNumbersStartAfresh)
 {
     StartBoard(6, 6);
     PlaceDotList(TRIAL_PUZZLE);
-    RunAutoSolve();
-    const std::string first = BoardPicture() + OwnerMap();
-    regionFloodNumber = (1 << 30) + 1;
-    RunAutoSolve();
-    EXPECT_EQ(BoardPicture() + OwnerMap(), first);
+    SolveBoard();
+    const std::string first = BoardPicture(board) + OwnerMap();
+    BoardSolver().work.regionFloodNumber = (1 << 30) + 1;
+    SolveBoard();
+    EXPECT_EQ(BoardPicture(board) + OwnerMap(), first);
     EXPECT_EQ(board.statusCode, STATUS_NONE);
-    EXPECT_LT(regionFloodNumber, 1 << 20);
+    EXPECT_LT(BoardSolver().work.regionFloodNumber, 1 << 20);
 }
 
 TEST(ActionButton, ShowsTheAnalysingMessageThenSolves)

@@ -10,20 +10,20 @@ void SeedOneCellRegion()
 {
     StartBoard(6, 6);
     PlaceDots({{6, 6, DOT_WHITE}});
-    SeedRegions();
-    changedFlag = 0;
+    SeedRegions(BoardSolver());
+    BoardSolver().work.changedFlag = 0;
 }
 
 TEST(SetEdgeIfUndecided, DecidesOnlyAnUndecidedEdge)
 {
     SeedOneCellRegion();
-    SetEdgeIfUndecided(6, 5, NODE_WALL);
+    SetEdgeIfUndecided(BoardSolver(), 6, 5, NODE_WALL);
     EXPECT_EQ(board.lattice[6][5].state, NODE_WALL);
-    EXPECT_EQ(changedFlag, 1);
-    changedFlag = 0;
-    SetEdgeIfUndecided(6, 5, NODE_OPEN);
+    EXPECT_EQ(BoardSolver().work.changedFlag, 1);
+    BoardSolver().work.changedFlag = 0;
+    SetEdgeIfUndecided(BoardSolver(), 6, 5, NODE_OPEN);
     EXPECT_EQ(board.lattice[6][5].state, NODE_WALL);
-    EXPECT_EQ(changedFlag, 0);
+    EXPECT_EQ(BoardSolver().work.changedFlag, 0);
     EXPECT_EQ(board.statusCode, STATUS_NONE);
 }
 
@@ -31,9 +31,9 @@ TEST(PropagateRegion, CopiesAWallToTheMirrorEdgeInTheSameCall)
 {
     SeedOneCellRegion();
     board.lattice[6][5].state = NODE_WALL;
-    PropagateRegion(6, 6, 1);
+    PropagateRegion(BoardSolver(), 6, 6, 1);
     EXPECT_EQ(board.lattice[6][7].state, NODE_WALL);
-    EXPECT_EQ(changedFlag, 1);
+    EXPECT_EQ(BoardSolver().work.changedFlag, 1);
     // The side edges are still undecided, so the region stays open.
     EXPECT_EQ(board.lattice[6][6].dot, DOT_WHITE);
 }
@@ -45,7 +45,7 @@ TEST(PropagateRegion, AWallOppositeAnOpenEdgeIsAContradictionWithoutAMark)
     board.markY = 5;
     board.lattice[5][6].state = NODE_WALL;
     board.lattice[7][6].state = NODE_OPEN;
-    PropagateRegion(6, 6, 1);
+    PropagateRegion(BoardSolver(), 6, 6, 1);
     EXPECT_EQ(board.statusCode, STATUS_INVALID);
     EXPECT_EQ(board.lattice[5][6].state, NODE_WALL);
     EXPECT_EQ(board.lattice[7][6].state, NODE_OPEN);
@@ -57,8 +57,8 @@ TEST(PropagateRegion, ClosesARegionSurroundedByTheFrameAndOtherRegions)
 {
     StartBoard(6, 6);
     PlaceDots({{2, 2, DOT_BLACK}, {2, 4, DOT_WHITE}, {4, 2, DOT_WHITE}});
-    SeedRegions();
-    PropagateRegion(2, 2, 1);
+    SeedRegions(BoardSolver());
+    PropagateRegion(BoardSolver(), 2, 2, 1);
     EXPECT_EQ(board.lattice[2][3].state, NODE_WALL);
     EXPECT_EQ(board.lattice[3][2].state, NODE_WALL);
     EXPECT_EQ(board.lattice[2][2].dot, DOT_BLACK + DOT_CLOSED);
@@ -68,9 +68,9 @@ TEST(PropagateRegion, OpensTheEdgeBetweenTwoCellsOfTheRegion)
 {
     StartBoard(6, 6);
     PlaceDots({{7, 8, DOT_WHITE}});
-    SeedRegions();
+    SeedRegions(BoardSolver());
     board.lattice[7][8].state = NODE_EMPTY;  // as if the seeding had not opened it
-    PropagateRegion(7, 8, 1);
+    PropagateRegion(BoardSolver(), 7, 8, 1);
     EXPECT_EQ(board.lattice[7][8].state, NODE_OPEN);
     // Its other edges face unowned cells and stay undecided: still open.
     EXPECT_EQ(board.lattice[7][8].dot, DOT_WHITE);
@@ -80,11 +80,11 @@ TEST(PropagateAll, SkipsClosedDotsAndWalksOnAfterAContradiction)
 {
     StartBoard(6, 6);
     PlaceDots({{2, 2, DOT_WHITE}, {8, 8, DOT_WHITE}, {12, 12, DOT_BLACK}});
-    SeedRegions();
+    SeedRegions(BoardSolver());
     board.lattice[3][2].state = NODE_OPEN;  // mirror of the frame wall (1, 2) through (2, 2)
     board.lattice[7][8].state = NODE_WALL;
     board.lattice[12][12].dot += DOT_CLOSED;
-    PropagateAll();
+    PropagateAll(BoardSolver());
     EXPECT_EQ(board.statusCode, STATUS_INVALID);
     // The region after the contradiction is still propagated...
     EXPECT_EQ(board.lattice[9][8].state, NODE_WALL);

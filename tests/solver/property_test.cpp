@@ -26,12 +26,12 @@ TEST_P(GeneratedPuzzles, AreNeverContradictoryAndSolveToValidDivisions)
     for (const BlockSizes sizes : {BlockSizes::MIXED, BlockSizes::SMALL, BlockSizes::LARGE}) {
         for (int seed = 0; seed < c.puzzles; ++seed) {
             SCOPED_TRACE("seed " + std::to_string(seed) + ", block sizes " + std::to_string(static_cast<int>(sizes)));
-            GeneratePuzzle(c.width, c.height, static_cast<uint64_t>(seed), sizes);
-            const std::string puzzle = BoardPicture();
-            RunAutoSolve();
+            LayGeneratedPuzzle(c.width, c.height, static_cast<uint64_t>(seed), sizes);
+            const std::string puzzle = BoardPicture(board);
+            SolveBoard();
             ASSERT_NE(board.statusCode, STATUS_INVALID) << puzzle;
             if (board.statusCode == STATUS_NONE) {
-                ASSERT_EQ(division_check::DivisionFault(), "") << BoardPicture();
+                ASSERT_EQ(division_check::DivisionFault(), "") << BoardPicture(board);
             }
         }
     }
@@ -58,12 +58,12 @@ TEST(RandomDots, ASolvedVerdictAlwaysLeavesAValidDivision)
             const int y = 2 + static_cast<int>(random() % (2 * height - 1));
             board.lattice[x][y].dot = 1 + static_cast<int>(random() % 2);
         }
-        const std::string puzzle = BoardPicture();
-        RunAutoSolve();
+        const std::string puzzle = BoardPicture(board);
+        SolveBoard();
         if (board.statusCode != STATUS_NONE)
             continue;
         ++solved;
-        ASSERT_EQ(division_check::DivisionFault(), "") << "round " << round << "\n" << puzzle << BoardPicture();
+        ASSERT_EQ(division_check::DivisionFault(), "") << "round " << round << "\n" << puzzle << BoardPicture(board);
     }
     EXPECT_GT(solved, 50);  // the property was put to the test
 }
@@ -74,13 +74,11 @@ TEST(LargestBoard, AFloodOverMoreThan1496CellsGivesUp)
 {
     StartLargestBoard();
     PlaceDots({{50, 50, DOT_WHITE}});
-    SeedRegions();
-    ClearInnerGrid(unownedVisited);
-    FloodUnowned(2, 2, unownedVisited, reacherList);
-    EXPECT_EQ(reacherList.count, FLOOD_ABANDONED);
+    SeedRegions(BoardSolver());
+    EXPECT_EQ(FloodUnownedFrom(2, 2).count, FLOOD_ABANDONED);
 
     // Every flood of the pass gives up, so it deduces nothing.
-    UnownedReachPass();
+    UnownedReachPass(BoardSolver());
     EXPECT_EQ(board.statusCode, STATUS_NONE);
     EXPECT_EQ(board.openCellCount, 48 * 48 - 1);
 }
@@ -89,25 +87,23 @@ TEST(LargestBoard, ARegionFloodOverMoreThan1496CellsGivesUp)
 {
     StartLargestBoard();
     PlaceDots({{96, 96, DOT_BLACK}});
-    SeedRegions();
+    SeedRegions(BoardSolver());
     for (int x = 2; x <= 96; x += 2)
         for (int y = 2; y <= 96; y += 2)
             if (board.lattice[x][y].owner == 0 && (x < 60 || y < 60))
                 OwnCell(x, y, 1, CELL_BLACK);
-    ClearInnerGrid(regionVisited);
-    FloodRegion(2, 2, 1);
-    EXPECT_EQ(floodScore, FLOOD_ABANDONED);
+    EXPECT_EQ(FloodScoreFrom(2, 2, 1), FLOOD_ABANDONED);
     // The abandoned flood deduces nothing, nor do the floods of its leftover
     // cells, which meet cells it visited.
-    ForcedExpansionPass();
+    ForcedExpansionPass(BoardSolver());
     EXPECT_EQ(board.statusCode, STATUS_NONE);
 }
 
 TEST(LargestBoard, SolvesWithoutLeavingTheLattice)
 {
     StartLargestBoard();
-    GeneratePuzzle(48, 48, 7, BlockSizes::SMALL);
-    RunAutoSolve();
+    LayGeneratedPuzzle(48, 48, 7, BlockSizes::SMALL);
+    SolveBoard();
     EXPECT_NE(board.statusCode, STATUS_INVALID);
     if (board.statusCode == STATUS_NONE) {
         EXPECT_EQ(division_check::DivisionFault(), "");

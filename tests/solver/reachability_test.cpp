@@ -25,7 +25,7 @@ std::map<int, char> LayMap(const std::vector<std::string>& rows)
                 board.lattice[CellX(c)][CellY(r)].dot = DOT_WHITE;
         }
     }
-    SeedRegions();
+    SeedRegions(BoardSolver());
     std::map<int, char> letters;
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         for (int c = 0; c < static_cast<int>(rows[r].size()); ++c) {
@@ -63,11 +63,10 @@ TEST_P(UnownedFloodOrder, ListsRegionsInTheOrderTheWalkMeetsThem)
     const WalkCase& c = GetParam();
     const std::map<int, char> letters = LayMap(c.rows);
     const LatticePos start = FindStart(c.rows);
-    ClearInnerGrid(trialVisited);
-    FloodUnowned(start.x, start.y, trialVisited, trialReacherList);
+    const ReacherList& reachers = FloodUnownedFrom(start.x, start.y);
     std::string found;
-    for (int i = 0; i < trialReacherList.count; ++i)
-        found += letters.at(trialReacherList.entries[i].region);
+    for (int i = 0; i < reachers.count; ++i)
+        found += letters.at(reachers.entries[i].region);
     EXPECT_EQ(found, c.reachers);
 }
 
@@ -123,20 +122,19 @@ TEST(FloodUnowned, CountsARegionOnlyWhenItCanTakeTheStartCell)
     });
     for (const auto& [x, y] : {std::pair{2, 5}, {3, 6}, {2, 7}})
         board.lattice[x][y].state = NODE_WALL;
-    ClearInnerGrid(unownedVisited);
-    FloodUnowned(CellX(0), CellY(0), unownedVisited, reacherList);
-    ASSERT_EQ(reacherList.count, 1);
-    EXPECT_EQ(letters.at(reacherList.entries[0].region), 'k');
-    EXPECT_EQ(reacherList.entries[0].colour, CELL_WHITE);
+    const ReacherList& reachers = FloodUnownedFrom(CellX(0), CellY(0));
+    ASSERT_EQ(reachers.count, 1);
+    EXPECT_EQ(letters.at(reachers.entries[0].region), 'k');
+    EXPECT_EQ(reachers.entries[0].colour, CELL_WHITE);
 }
 
 TEST(UnownedReachPass, WithoutDotsNoCellCanBeTaken)
 {
     StartBoard(6, 6);
-    SeedRegions();
+    SeedRegions(BoardSolver());
     board.markX = 7;
     board.markY = 9;
-    UnownedReachPass();
+    UnownedReachPass(BoardSolver());
     EXPECT_EQ(board.statusCode, STATUS_INVALID);
     EXPECT_EQ(board.markX, 7);
     EXPECT_EQ(board.markY, 9);
@@ -147,8 +145,8 @@ TEST(UnownedReachPass, GivesACellThatOnlyOneRegionCanTakeWithItsMirror)
 {
     StartBoard(6, 6);
     PlaceDots({{7, 7, DOT_BLACK}});
-    SeedRegions();
-    UnownedReachPass();
+    SeedRegions(BoardSolver());
+    UnownedReachPass(BoardSolver());
     EXPECT_EQ(board.statusCode, STATUS_NONE);
     // (2, 2) and its mirror (12, 12) first; the pass goes on with fresh
     // floods, and the central dot can take every cell.
@@ -172,15 +170,13 @@ TEST_P(RegionFloodScore, ScoresDotsAndDistinctCandidates)
     const ScoreCase& c = GetParam();
     StartBoard(static_cast<int>(c.rows[0].size()), static_cast<int>(c.rows.size()));
     board.lattice[c.dot.x][c.dot.y].dot = c.dot.dot;
-    SeedRegions();
+    SeedRegions(BoardSolver());
     for (int r = 0; r < static_cast<int>(c.rows.size()); ++r)
         for (int col = 0; col < static_cast<int>(c.rows[r].size()); ++col)
             if (c.rows[r][col] != '.' && board.lattice[CellX(col)][CellY(r)].owner == 0)
                 OwnCell(CellX(col), CellY(r), 1);
-    ClearInnerGrid(regionVisited);
     const LatticePos start = FindStart(c.rows);
-    FloodRegion(start.x, start.y, 1);
-    EXPECT_EQ(floodScore, c.score);
+    EXPECT_EQ(FloodScoreFrom(start.x, start.y, 1), c.score);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pieces, RegionFloodScore,
@@ -210,14 +206,14 @@ TEST(ForcedExpansionPass, AFloodCutShortByAnEarlierFloodDeducesNothing)
         SCOPED_TRACE(secondWayOut ? "the claimed cell sees one candidate" : "the claimed cell sees none");
         StartBoard(5, 5);
         PlaceDots({{6, 6, DOT_WHITE}});
-        SeedRegions();
+        SeedRegions(BoardSolver());
         for (const auto& [x, y] : {std::pair{2, 6}, {4, 6}, {8, 6}, {10, 6}, {4, 2}, {8, 10}})
             OwnCell(x, y, 1);
         for (const auto& [x, y] : {std::pair{3, 2}, {5, 2}, {5, 4}})
             board.lattice[x][y].state = NODE_WALL;
         if (!secondWayOut)
             board.lattice[3][4].state = NODE_WALL;
-        ForcedExpansionPass();
+        ForcedExpansionPass(BoardSolver());
         // The flood of (4, 2) claims (4, 4) and (8, 8). The flood that then
         // starts on (4, 4) cannot enter (4, 2) or the middle row, which
         // earlier floods visited: it must not call the puzzle contradictory,
@@ -234,10 +230,10 @@ TEST(ForcedExpansionPass, ADotlessPieceWithNoWayOutIsAContradiction)
 {
     StartBoard(6, 6);
     PlaceDots({{12, 12, DOT_BLACK}});
-    SeedRegions();
+    SeedRegions(BoardSolver());
     OwnCell(2, 2, 1, CELL_BLACK);  // every neighbour's mirror lies off the board
     board.markX = 5;
-    ForcedExpansionPass();
+    ForcedExpansionPass(BoardSolver());
     EXPECT_EQ(board.statusCode, STATUS_INVALID);
     EXPECT_EQ(board.markX, 5);
 }

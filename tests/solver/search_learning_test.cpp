@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "solver/puzzle_generator.h"
+#include "support/solver_fixtures.h"
 #include "solver/search_clauses.h"
 #include "solver/search_conflicts.h"
 #include "solver/search_domains.h"
@@ -203,7 +204,7 @@ TEST(SearchLearning, HoldsInTheDivisionAPuzzleWasMadeFrom)
             SCOPED_TRACE(std::to_string(kind.width) + " x " + std::to_string(kind.height) + " seed "
                 + std::to_string(seed) + " sizes " + std::to_string(static_cast<int>(kind.sizes)));
             Division made;
-            GeneratePuzzle(kind.width, kind.height, seed, kind.sizes, &made);
+            LayGeneratedPuzzle(kind.width, kind.height, seed, kind.sizes, &made);
             deadEnds += DriveRandomly(*learner, {made}, 150, static_cast<uint32_t>(seed));
         }
     }

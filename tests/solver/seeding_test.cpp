@@ -10,7 +10,7 @@ TEST(SeedRegions, GivesRegionIdsInScanOrderWithXOutermost)
 {
     StartBoard(6, 6);
     PlaceDots({{7, 2, DOT_WHITE}, {3, 8, DOT_BLACK}, {9, 8, DOT_WHITE}});
-    SeedRegions();
+    SeedRegions(BoardSolver());
     EXPECT_EQ(board.lattice[3][8].owner, 1);
     EXPECT_EQ(board.lattice[7][2].owner, 2);
     EXPECT_EQ(board.lattice[9][8].owner, 3);
@@ -22,7 +22,7 @@ TEST(SeedRegions, ClaimsTheCellsAroundEachKindOfDotWithTheDotsColour)
 {
     StartBoard(6, 6);
     PlaceDots({{2, 2, DOT_BLACK}, {4, 7, DOT_WHITE}, {9, 4, DOT_BLACK}, {9, 9, DOT_WHITE}});
-    SeedRegions();
+    SeedRegions(BoardSolver());
     EXPECT_EQ(OwnerMap(), Rows({
                               "1.....",
                               "...33.",
@@ -51,7 +51,7 @@ TEST_P(SeedingCollision, MarksTheCellThatTwoDotsWantAndGoesOn)
     StartBoard(6, 6);
     PlaceDotList(GetParam().dots);
     board.markX = board.markY = 0;
-    SeedRegions();
+    SeedRegions(BoardSolver());
     EXPECT_EQ(board.statusCode, STATUS_INVALID);
     EXPECT_EQ(board.markX, GetParam().markX);
     EXPECT_EQ(board.markY, GetParam().markY);
@@ -72,7 +72,7 @@ TEST(SeedRegions, LaterEdgeDotKeepsItsUncontestedCell)
 {
     StartBoard(6, 6);
     PlaceDots({{4, 3, DOT_WHITE}, {4, 5, DOT_WHITE}});
-    SeedRegions();
+    SeedRegions(BoardSolver());
     EXPECT_EQ(board.lattice[4][2].owner, 1);
     EXPECT_EQ(board.lattice[4][4].owner, 1);
     EXPECT_EQ(board.lattice[4][6].owner, 2);
@@ -82,7 +82,7 @@ TEST(SeedRegions, LaterEdgeDotKeepsItsUncontestedCell)
 TEST(SeedRegions, WithoutDotsLeavesEveryCellOpen)
 {
     StartBoard(7, 9);
-    SeedRegions();
+    SeedRegions(BoardSolver());
     EXPECT_EQ(board.openCellCount, 63);
     EXPECT_EQ(OwnerMap().find_first_not_of(".\n"), std::string::npos);
 }
@@ -91,10 +91,10 @@ TEST(SeedRegions, StartsASecondSolveFromTheBareDots)
 {
     StartBoard(6, 6);
     PlaceDots({{7, 2, DOT_WHITE}, {3, 8, DOT_BLACK}, {9, 8, DOT_WHITE}});
-    RunAutoSolve();
+    SolveBoard();
     ASSERT_EQ(board.lattice[3][8].dot, DOT_BLACK + DOT_CLOSED);
     board.lattice[5][5].state = NODE_WALL;  // as a user's line would
-    SeedRegions();
+    SeedRegions(BoardSolver());
     EXPECT_EQ(board.lattice[3][8].dot, DOT_BLACK);
     EXPECT_EQ(board.lattice[7][2].dot, DOT_WHITE);
     EXPECT_EQ(board.lattice[5][5].state, NODE_EMPTY);
@@ -107,43 +107,43 @@ TEST(ClaimCell, OnAnOwnedCellChangesNothingButTheVerdictAndMark)
 {
     StartBoard(6, 6);
     PlaceDots({{6, 6, DOT_WHITE}});
-    SeedRegions();
-    changedFlag = 0;
+    SeedRegions(BoardSolver());
+    BoardSolver().work.changedFlag = 0;
     const int open = board.openCellCount;
-    ClaimCell(6, 6, CELL_BLACK, 7);
+    ClaimCell(BoardSolver(), 6, 6, CELL_BLACK, 7);
     EXPECT_EQ(board.statusCode, STATUS_INVALID);
     EXPECT_EQ(board.markX, 6);
     EXPECT_EQ(board.markY, 6);
     EXPECT_EQ(board.lattice[6][6].owner, 1);
     EXPECT_EQ(board.lattice[6][6].state, CELL_WHITE);
     EXPECT_EQ(board.openCellCount, open);
-    EXPECT_EQ(changedFlag, 0);
+    EXPECT_EQ(BoardSolver().work.changedFlag, 0);
 }
 
 TEST(ClaimMirrored, ClaimsTheCellAndItsMirrorThroughTheDot)
 {
     StartBoard(6, 6);
     PlaceDots({{7, 7, DOT_BLACK}});
-    SeedRegions();
-    changedFlag = 0;
-    ClaimMirrored(2, 4, CELL_BLACK, 1);
+    SeedRegions(BoardSolver());
+    BoardSolver().work.changedFlag = 0;
+    ClaimMirrored(BoardSolver(), 2, 4, CELL_BLACK, 1);
     EXPECT_EQ(board.lattice[2][4].owner, 1);
     EXPECT_EQ(board.lattice[12][10].owner, 1);
     EXPECT_EQ(board.lattice[12][10].state, CELL_BLACK);
     EXPECT_EQ(board.openCellCount, 36 - 6);
-    EXPECT_EQ(changedFlag, 1);
+    EXPECT_EQ(BoardSolver().work.changedFlag, 1);
 }
 
 TEST(FindRegionDot, SkipsAClosedDotOnlyWhenAskedForAnOpenOne)
 {
     StartBoard(6, 6);
     PlaceDots({{5, 8, DOT_WHITE}});
-    SeedRegions();
-    EXPECT_EQ(FindRegionDot(1, true), (LatticePos{5, 8}));
+    SeedRegions(BoardSolver());
+    EXPECT_EQ(FindRegionDot(BoardSolver(), 1, true), (LatticePos{5, 8}));
     board.lattice[5][8].dot += DOT_CLOSED;
-    EXPECT_EQ(FindRegionDot(1, false), (LatticePos{5, 8}));
-    EXPECT_FALSE(FindRegionDot(1, true));
-    EXPECT_FALSE(FindRegionDot(2, false));
+    EXPECT_EQ(FindRegionDot(BoardSolver(), 1, false), (LatticePos{5, 8}));
+    EXPECT_FALSE(FindRegionDot(BoardSolver(), 1, true));
+    EXPECT_FALSE(FindRegionDot(BoardSolver(), 2, false));
 }
 
 } // namespace

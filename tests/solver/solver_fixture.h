@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "solver/passes.h"
 #include "support/board_fixture.h"
+#include "support/solver_fixtures.h"
 
 // The owner of every cell, one line per row: region ids 1 to 9, then a, b,
 // ...; '.' for an unowned cell.
@@ -56,7 +58,7 @@ inline void StartLargestBoard()
     StartBoard(10, 10);
     board.boardWidth = MAX_BOARD_SIDE;
     board.boardHeight = MAX_BOARD_SIDE;
-    ResetBoard();
+    ResetBoard(board);
 }
 
 inline void OwnCell(int x, int y, int region, int colour = CELL_WHITE)
@@ -74,4 +76,22 @@ inline int CountEdges(int32_t state)
             if ((x + y) % 2 != 0 && board.lattice[x][y].state == state)
                 ++count;
     return count;
+}
+
+// The regions that could take the unowned cell (x, y), in the order the
+// flood finds them.
+inline const ReacherList& FloodUnownedFrom(int x, int y)
+{
+    SolveWorkAreas& work = BoardSolver().work;
+    ClearInnerGrid(board, work.unownedVisited);
+    FloodUnowned(BoardSolver(), x, y, work.unownedVisited, work.reacherList);
+    return work.reacherList;
+}
+
+// The score of a fresh flood of the region's piece that holds (x, y).
+inline int32_t FloodScoreFrom(int x, int y, int region)
+{
+    ClearInnerGrid(board, BoardSolver().work.regionVisited);
+    FloodRegion(BoardSolver(), x, y, region);
+    return BoardSolver().work.floodScore;
 }

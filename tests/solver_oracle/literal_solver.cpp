@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "board/board_state.h"
+#include "board/board_document.h"
 
 namespace literal {
 namespace {
@@ -510,6 +510,9 @@ void TrialStep()
 
 void RunAutoSolve()
 {
+    // A contradiction at no position must not show an earlier solve's mark.
+    board.markX = 0;
+    board.markY = 0;
     SeedRegions();
     if (board.statusCode == STATUS_INVALID)
         return;

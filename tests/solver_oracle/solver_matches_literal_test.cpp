@@ -9,6 +9,7 @@
 #include "solver/puzzle_generator.h"
 #include "solver/solver.h"
 #include "support/board_fixture.h"
+#include "support/solver_fixtures.h"
 
 namespace {
 
@@ -42,10 +43,8 @@ std::string Difference(const BoardState& fast, const BoardState& literal)
 int ExpectSameSolve()
 {
     static BoardState puzzle, fast;
-    board.markX = 0;
-    board.markY = 0;
     puzzle = board;
-    RunAutoSolve();
+    SolveBoard();
     fast = board;
     board = puzzle;
     literal::RunAutoSolve();
@@ -67,7 +66,7 @@ TEST(SolverMatchesLiteral, OnGeneratedPuzzles)
             for (int seed = 0; seed < s.puzzles; ++seed) {
                 SCOPED_TRACE(testing::Message() << s.width << " x " << s.height << " seed " << seed << " blocks "
                                                 << static_cast<int>(blocks));
-                GeneratePuzzle(s.width, s.height, 1000 + seed, blocks);
+                LayGeneratedPuzzle(s.width, s.height, 1000 + seed, blocks);
                 const int verdict = ExpectSameSolve();
                 if (verdict >= 0 && verdict < 3)
                     ++verdicts[verdict];
@@ -118,7 +117,7 @@ TEST(SolverMatchesLiteral, OnRandomAndDamagedPuzzles)
         } else {
             // A puzzle that has a solution, then damaged: a dot removed,
             // added or recoloured.
-            GeneratePuzzle(width, height, random(), round % 3 == 0 ? BlockSizes::SMALL : BlockSizes::MIXED);
+            LayGeneratedPuzzle(width, height, random(), round % 3 == 0 ? BlockSizes::SMALL : BlockSizes::MIXED);
             switch (random() % 3) {
             case 0: RemoveDot(static_cast<int>(random() % 8)); break;
             case 1: PlaceRandomDot(random, 1 + static_cast<int>(random() % 2)); break;
@@ -164,8 +163,8 @@ TEST(SolverMatchesLiteral, OnBoardsWhereFloodsCanGiveUp)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " seed " << c.seed << " blocks "
                                         << static_cast<int>(c.blocks) << " dots removed " << c.removedShare);
-        GeneratePuzzle(c.width, c.height, c.seed, c.blocks);
-        RemoveDots(c.removedShare, c.seed);
+        LayGeneratedPuzzle(c.width, c.height, c.seed, c.blocks);
+        RemoveDots(board, c.removedShare, c.seed);
         ExpectSameSolve();
     }
 }
@@ -177,7 +176,7 @@ TEST(SolverMatchesLiteral, WhenFloodsGiveUp)
     StartBoard(10, 10);
     board.boardWidth = 48;
     board.boardHeight = 48;
-    ResetBoard();
+    ResetBoard(board);
     PlaceDots({{49, 49, DOT_WHITE}, {3, 3, DOT_BLACK}});
     ExpectSameSolve();
 }

@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "board/board_picture.h"
-#include "board/board_state.h"
+#include "board/board_document.h"
 
 // A fresh W x H board in creation mode, as the window shows it after its
 // first paint.
@@ -14,7 +14,7 @@ inline void StartBoard(int width, int height)
     board = pristine;
     board.boardWidth = static_cast<int8_t>(width);
     board.boardHeight = static_cast<int8_t>(height);
-    ResetBoard();
+    ResetBoard(board);
     board.layoutStage = LAYOUT_STEADY;
 }
 

@@ -1,5 +1,7 @@
+#include <memory>
 #include <ostream>
 
+#include "board/board_document.h"
 #include "board/board_picture.h"
 #include "cli_commands.h"
 #include "io/puzzle_file.h"
@@ -7,36 +9,29 @@
 
 namespace {
 
-// Lays a division on the loaded puzzle for `use`, then puts the puzzle back.
-template <class Use>
-void WithDivisionLaid(const Division& division, Use use)
+// The loaded puzzle with a division laid on it.
+std::unique_ptr<BoardState> WithDivisionLaid(const Division& division)
 {
-    static BoardState puzzle;
-    puzzle = board;
-    LayDivision(division);
-    use();
-    board = puzzle;
+    auto laid = std::make_unique<BoardState>(board);
+    LayDivision(*laid, division);
+    return laid;
 }
 
 bool SaveDivision(const Division& division, const std::string& path, std::ostream& err)
 {
-    bool saved = true;
-    WithDivisionLaid(division, [&] {
-        try {
-            SavePuzzleFile(path);
-        } catch (const PuzzleFileError& e) {
-            FileError("analyse", e.what(), err);
-            saved = false;
-        }
-    });
-    return saved;
+    try {
+        SavePuzzleFile(path, *WithDivisionLaid(division));
+    } catch (const PuzzleFileError& e) {
+        FileError("analyse", e.what(), err);
+        return false;
+    }
+    return true;
 }
 
 void ShowDivision(const char* title, const PuzzleAnalysis& analysis, const Division& division, std::ostream& out)
 {
-    WithDivisionLaid(division, [&] {
-        out << title << '\n' << BoardPicture(board, [&](int x, int y) { return analysis.Differs(x, y); });
-    });
+    out << title << '\n'
+        << BoardPicture(*WithDivisionLaid(division), [&](int x, int y) { return analysis.Differs(x, y); });
 }
 
 } // namespace
@@ -68,11 +63,12 @@ int RunAnalyse(const CliArgs& args, std::ostream& out, std::ostream& err)
     if (!LoadForCli("analyse", in, err))
         return EXIT_FILE;
 
-    const PuzzleAnalysis analysis = AnalysePuzzle();
+    PuzzleAnalyser analyser;
+    const PuzzleAnalysis analysis = analyser.Analyse(board);
     out << "solutions=" << analysis.divisions << " difficulty=" << DifficultyName(analysis.difficulty) << '\n';
     if (show) {
         if (analysis.divisions == 0)
-            out << "No division:\n" << BoardPicture();
+            out << "No division:\n" << BoardPicture(board);
         if (analysis.divisions >= 1)
             ShowDivision("First division:", analysis, analysis.first, out);
         if (analysis.divisions == MANY_DIVISIONS)

@@ -1,7 +1,8 @@
 #include <ostream>
 
+#include "board/board_document.h"
 #include "cli_commands.h"
-#include "solver/analysis_cache.h"
+#include "interaction/puzzle_tools.h"
 #include "solver/answer_check.h"
 
 int RunCheck(const CliArgs& args, std::ostream& out, std::ostream& err)
@@ -14,7 +15,7 @@ int RunCheck(const CliArgs& args, std::ostream& out, std::ostream& err)
     if (!LoadForCli("check", args[0], err))
         return EXIT_FILE;
 
-    const AnswerJudgement judgement = JudgeAnswer(BoardAnalysis());
+    const AnswerJudgement judgement = JudgeAnswer(board, BoardAnalysis());
     out << "check=" << AnswerVerdictName(judgement.verdict) << " mark=" << judgement.mark.x << ','
         << judgement.mark.y << '\n';
     return EXIT_OK;

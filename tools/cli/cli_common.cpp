@@ -2,6 +2,7 @@
 #include <exception>
 #include <ostream>
 
+#include "board/board_document.h"
 #include "cli_commands.h"
 #include "io/puzzle_file.h"
 
@@ -20,7 +21,7 @@ int RunGuarded(const char* command, CliRunner run, const CliArgs& args, std::ost
 bool LoadForCli(const char* command, const std::string& path, std::ostream& err)
 {
     std::string whyNot;
-    if (LoadPuzzleFile(path, &whyNot))
+    if (LoadPuzzleFile(path, board, &whyNot))
         return true;
     FileError(command, whyNot, err);
     return false;

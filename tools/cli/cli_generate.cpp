@@ -1,10 +1,11 @@
 #include <charconv>
+#include <memory>
 #include <ostream>
 #include <random>
 
 #include "cli_commands.h"
 #include "io/puzzle_file.h"
-#include "solver/puzzle_generator.h"
+#include "solver/unique_puzzle.h"
 
 namespace {
 
@@ -75,7 +76,10 @@ int RunGenerate(const CliArgs& args, std::ostream& out, std::ostream& err)
     if (!seeded)
         seed = RandomSeed();
 
-    const int blocks = any ? GeneratePuzzle(width, height, seed) : GenerateUniquePuzzle(width, height, seed, difficulty);
+    // Written to its own board: the command needs none loaded.
+    const auto puzzle = std::make_unique<BoardState>();
+    const int blocks = any ? PuzzleGenerator().Generate(*puzzle, width, height, seed)
+                           : UniquePuzzleGenerator().Generate(*puzzle, width, height, seed, difficulty);
     if (blocks == 0) {
         err << "korvel-cli generate: no " << (graded ? std::string(DifficultyName(difficulty)) + " " : "")
             << "puzzle with one solution found for " << width << 'x' << height << " within "
@@ -83,7 +87,7 @@ int RunGenerate(const CliArgs& args, std::ostream& out, std::ostream& err)
         return EXIT_NOT_FOUND;
     }
     try {
-        SavePuzzleFile(positional[2]);
+        SavePuzzleFile(positional[2], *puzzle);
     } catch (const PuzzleFileError& e) {
         return FileError("generate", e.what(), err);
     }

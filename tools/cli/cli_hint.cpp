@@ -1,10 +1,12 @@
+#include <memory>
 #include <ostream>
 
+#include "board/board_document.h"
 #include "cli_commands.h"
 #include "interaction/puzzle_tools.h"
 #include "io/puzzle_file.h"
-#include "solver/analysis_cache.h"
 #include "solver/hint.h"
+#include "solver/solve_context.h"
 
 int RunHint(const CliArgs& args, std::ostream& out, std::ostream& err)
 {
@@ -16,13 +18,14 @@ int RunHint(const CliArgs& args, std::ostream& out, std::ostream& err)
     if (!LoadForCli("hint", args[0], err))
         return EXIT_FILE;
 
-    const Hint hint = FindHint(BoardAnalysis());
+    const auto solve = std::make_unique<SolveContext>();
+    const Hint hint = FindHint(board, BoardAnalysis(), *solve);
     out << "hint=" << HintKindName(hint.kind) << " mark=" << hint.at.x << ',' << hint.at.y << '\n';
     if (hint.kind != HintKind::WALL)
         return EXIT_OK;
     PlayHintWall(hint.at);
     try {
-        SavePuzzleFile(args[1]);
+        SavePuzzleFile(args[1], board);
     } catch (const PuzzleFileError& e) {
         return FileError("hint", e.what(), err);
     }

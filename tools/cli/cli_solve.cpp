@@ -29,10 +29,10 @@ int RunSolve(const CliArgs& args, std::ostream& out, std::ostream& err)
 
     out << "status=" << board.statusCode << " mark=" << board.markX << ',' << board.markY << '\n';
     if (show)
-        out << BoardPicture();
+        out << BoardPicture(board);
     if (paths.size() == 2) {
         try {
-            SavePuzzleFile(paths[1]);
+            SavePuzzleFile(paths[1], board);
         } catch (const PuzzleFileError& e) {
             return FileError("solve", e.what(), err);
         }

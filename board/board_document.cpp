@@ -1,0 +1,3 @@
+#include "board/board_document.h"
+
+BoardState board;
