@@ -98,8 +98,9 @@ const std::vector<PuzzleSet>& PuzzleSets()
             const char* name;
             BlockSizes sizes;
         };
-        for (const Profile profile :
-            {Profile{"mixed", BlockSizes::MIXED}, Profile{"small", BlockSizes::SMALL}, Profile{"large", BlockSizes::LARGE}}) {
+        const Profile profiles[] = {
+            {"mixed", BlockSizes::MIXED}, {"small", BlockSizes::SMALL}, {"large", BlockSizes::LARGE}};
+        for (const Profile profile : profiles) {
             for (const int removed : {0, 25, 35, 45}) {
                 const std::string name = std::string("48x48/") + profile.name
                     + (removed > 0 ? "-removed-" + std::to_string(removed) : std::string());

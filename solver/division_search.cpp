@@ -7,6 +7,7 @@
 #include "solver/search_clauses.h"
 #include "solver/search_conflicts.h"
 #include "solver/search_domains.h"
+#include "solver/search_levels.h"
 #include "solver/search_parts.h"
 #include "solver/search_propagation.h"
 #include "solver/search_stop.h"
@@ -26,10 +27,7 @@ private:
     SearchParts parts;
     SearchStop stop;
 
-    // Where each level begins on the trail and on the reason stack; level
-    // L's entries are at index L.
-    std::vector<size_t> levelTrail;
-    std::vector<size_t> levelReasons;
+    SearchLevels levels;
     std::vector<int32_t> learnt;
 
     // The divisions found so far, as the dot of every cell; slot 0 is the
@@ -47,7 +45,7 @@ private:
     void NoteLearnt();
     int PickCell() const;
     int PickDot(int cell) const;
-    void BackUpTo(int level);
+    void BackUpTo(int level) { levels.BackUpTo(level, domains, clauses); }
     void KeepDivision(int slot);
     int32_t RuleOutDivision();
     int Search();
@@ -129,16 +127,6 @@ int Searcher::PickDot(int cell) const
     return best;
 }
 
-void Searcher::BackUpTo(int level)
-{
-    domains.UndoTo(levelTrail[static_cast<size_t>(level) + 1]);
-    clauses.UndoReasonsTo(levelReasons[static_cast<size_t>(level) + 1]);
-    levelTrail.resize(static_cast<size_t>(level) + 1);
-    levelReasons.resize(static_cast<size_t>(level) + 1);
-    domains.level = level;
-    clauses.head = std::min(clauses.head, domains.trail.size());
-}
-
 void Searcher::KeepDivision(int slot)
 {
     for (int i = 0; i < domains.cellCount; ++i) {
@@ -187,7 +175,8 @@ int Searcher::Search()
             if (domains.level == 0)
                 return found;
             const int back = analysis.Analyse(domains, clauses, conflict, learnt);
-            stop.Spend(static_cast<int>(std::min<int64_t>(analysis.explanations.TakeWork() + static_cast<int64_t>(learnt.size()), SearchStop::POLL_STEPS)));
+            const int64_t work = analysis.explanations.TakeWork() + static_cast<int64_t>(learnt.size());
+            stop.Spend(static_cast<int>(std::min<int64_t>(work, SearchStop::POLL_STEPS)));
             NoteLearnt();
             --conflictsLeft;
             BackUpTo(back);
@@ -216,9 +205,7 @@ int Searcher::Search()
             consistent = false;
             continue;
         }
-        ++domains.level;
-        levelTrail.push_back(domains.trail.size());
-        levelReasons.push_back(clauses.ReasonMark());
+        levels.Begin(domains, clauses);
         conflict = NO_ENTRY;
         consistent = domains.Settle(cell, PickDot(cell), REASON_CHOICE);
         if (consistent)
@@ -233,8 +220,7 @@ int Searcher::Count(const BoardState& board, Division& first, Division& second, 
 {
     stop.Start(signal);
     restartUnit = std::max<int64_t>(1, restartDeadEnds);
-    levelTrail.assign(1, 0);
-    levelReasons.assign(1, 0);
+    levels.Reset();
     int ways = 0;
     // Parity can rule the puzzle out before any work, and then again once
     // propagation has split the board into finer parts.

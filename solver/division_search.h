@@ -11,16 +11,16 @@
 //     seed through cells that still allow it;
 //   - cut cells: a cell whose loss would cut a settled cell of a dot off
 //     its seed belongs to that dot.
-// The search settles one cell at a time on one of its dots and propagates.
-// It learns from every dead end, as conflict-driven satisfiability solvers
+// The search settles one cell at a time (the one with the most recent dead
+// ends for its number of dots) on one of its dots (the one it last had, or
+// the nearest) and propagates. It learns from every dead end, as conflict-driven satisfiability solvers
 // do: each deduction keeps its reason (for reach, the cells that have lost
 // the dot between a cut-off part and the seed, the fewest there are), and a
 // dead end is traced back through them to a clause over cells and dots that
 // no division can break. The clause is kept, so the same conflict is never
 // met again anywhere; the search backs up to the choice the conflict
-// depends on, not just the latest, turns next to the cells that took part
-// in recent dead ends, and now and then starts again from the top keeping
-// all it learnt. A division found is kept and ruled out by one more clause,
+// depends on, not just the latest, and now and then starts again from the
+// top keeping all it learnt. A division found is kept and ruled out by one more clause,
 // and the search goes on for a second one.
 //
 // Before any choice, the parts of the board that share no dot are counted:
@@ -39,8 +39,9 @@
 // and the trail), search_propagation.* (the rules), search_clauses.* (learnt
 // clauses and reasons), search_conflicts.* (tracing a dead end),
 // search_explanations.* and search_separators.* (the reasons of reach
-// deductions), search_parts.* (parts and parity), search_stop.h (heeding
-// the stop signal) and division_search.cpp (the search).
+// deductions), search_parts.* (parts and parity), search_levels.h (backing
+// up), search_stop.h (heeding the stop signal) and division_search.cpp (the
+// search).
 #pragma once
 
 #include <cstdint>

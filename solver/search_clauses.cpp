@@ -20,7 +20,6 @@ void SearchClauses::Reset(int gridSize, int dotCount)
 {
     reasons.clear();
     clauses.clear();
-    learntCount = 0;
     head = 0;
     for (const int32_t key : keysWatched)
         listOf[static_cast<size_t>(key)] = NO_ENTRY;
@@ -59,7 +58,6 @@ int32_t SearchClauses::Learn(const std::vector<int32_t>& literals)
     clauses.insert(clauses.end(), literals.begin(), literals.end());
     for (size_t i = 0; i < 2 && i < literals.size(); ++i)
         Watch(literals[i], offset);
-    ++learntCount;
     return REASON_CLAUSE + offset;
 }
 

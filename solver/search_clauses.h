@@ -4,7 +4,8 @@
 // A literal says that a cell takes a dot, or that it does not. A clause is a
 // list of literals of which at least one holds in every division still
 // sought. The reason of a deduction is a list of literals too, all false
-// when it was made: "one of these would have to hold otherwise".
+// when it was made: "one of these would have to hold otherwise"; reach
+// deductions write a note instead, worked out into that list when needed.
 //
 // Reasons live on a stack that is cut back together with the trail. Learnt
 // clauses stay until the count ends; each watches two of its literals, and
@@ -26,7 +27,6 @@ inline int32_t Literal(int cell, int dot, bool takes)
 inline int LiteralCell(int32_t literal) { return literal >> 13; }
 inline int LiteralDot(int32_t literal) { return literal >> 1 & 0xfff; }
 inline bool LiteralTakes(int32_t literal) { return (literal & 1) == 0; }
-inline int32_t Negation(int32_t literal) { return literal ^ 1; }
 
 enum class Truth { FALSE, TRUE, OPEN };
 
@@ -41,7 +41,8 @@ inline Truth ValueOf(const SearchDomains& domains, int32_t literal)
     return Truth::OPEN;
 }
 
-// Reasons at or above this are learnt clauses, below it reason lists.
+// Reasons at or above this are learnt clauses, below it places on the
+// reason stack.
 inline constexpr int32_t REASON_CLAUSE = 1 << 30;
 
 class SearchClauses {
@@ -50,21 +51,16 @@ public:
     // `dotCount` dots.
     void Reset(int gridSize, int dotCount);
 
-    // Writes a reason list: Begin, Add each literal, End gives the reason.
-    void BeginReason() { reasonStart = reasons.size(), reasons.push_back(0); }
-    void AddToReason(int32_t literal) { reasons.push_back(literal); }
-    int32_t EndReason()
+    // Writes a reason: a note that starts with `tag`, below 0, and that is
+    // worked out into a list of literals when needed (see
+    // search_explanations.h). Begin, Add each word, End gives the reason.
+    void BeginReason(int32_t tag)
     {
-        reasons[reasonStart] = static_cast<int32_t>(reasons.size() - reasonStart - 1);
-        return static_cast<int32_t>(reasonStart);
+        reasonStart = reasons.size();
+        reasons.push_back(tag);
     }
-    // Ends a reason that is not a list of literals but a note that starts
-    // with `tag`, below 0 (see search_explanations.h).
-    int32_t EndReasonAs(int32_t tag)
-    {
-        reasons[reasonStart] = tag;
-        return static_cast<int32_t>(reasonStart);
-    }
+    void AddToReason(int32_t word) { reasons.push_back(word); }
+    int32_t EndReason() const { return static_cast<int32_t>(reasonStart); }
     size_t ReasonMark() const { return reasons.size(); }
     void UndoReasonsTo(size_t mark) { reasons.resize(mark); }
 
@@ -77,7 +73,6 @@ public:
     // Keeps a learnt clause whose first literal is open and whose second is
     // false at the highest level of the rest; returns it as a reason.
     int32_t Learn(const std::vector<int32_t>& literals);
-    int learntCount = 0;
 
     // Makes every literal true that a clause leaves as its last chance,
     // looking at the trail from where it last stopped. False on a clause

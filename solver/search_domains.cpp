@@ -63,7 +63,8 @@ bool SearchDomains::MayEverTake(int cell, int dot) const
     if (column < 0 || column >= width || row < 0 || row >= height)
         return false;
     const int mirror = MirrorCell(cell, dot);
-    return (seedOwner[cell] == NO_DOT || seedOwner[cell] == dot) && (seedOwner[mirror] == NO_DOT || seedOwner[mirror] == dot);
+    return (seedOwner[cell] == NO_DOT || seedOwner[cell] == dot)
+        && (seedOwner[mirror] == NO_DOT || seedOwner[mirror] == dot);
 }
 
 void SearchDomains::ListCells()

@@ -78,13 +78,13 @@ bool ReachPropagation::RemoveUnreached(SearchDomains& domains, SearchClauses& cl
         return true;
     int32_t reason = REASON_ROOT;
     if (domains.level > 0) {
-        clauses.BeginReason();
+        clauses.BeginReason(REASON_CUT_OFF);
         clauses.AddToReason(dot);
         clauses.AddToReason(static_cast<int32_t>(domains.trail.size()));
         clauses.AddToReason(size);
         for (int i = 0; i < size; ++i)
             clauses.AddToReason(found[i]);
-        reason = clauses.EndReasonAs(REASON_CUT_OFF);
+        reason = clauses.EndReason();
     }
     for (int i = 0; i < size; ++i) {
         if (!domains.Remove(found[i], dot, reason))
@@ -199,14 +199,14 @@ bool ReachPropagation::CheckReach(SearchDomains& domains, SearchClauses& clauses
             continue;
         int32_t reason = REASON_ROOT;
         if (explain) {
-            clauses.BeginReason();
+            clauses.BeginReason(REASON_NEEDED);
             clauses.AddToReason(dot);
             clauses.AddToReason(static_cast<int32_t>(domains.trail.size()));
             clauses.AddToReason(cells[cut.child].settledBelow);
             clauses.AddToReason(cut.cell);
             for (int room = 5; room < NEEDED_NOTE_SIZE; ++room)
                 clauses.AddToReason(0);
-            reason = clauses.EndReasonAs(REASON_NEEDED);
+            reason = clauses.EndReason();
         }
         consistent = domains.Settle(cut.cell, dot, reason);
     }

@@ -186,7 +186,8 @@ TEST(AnalysisOfHalfFinishedPuzzles, CountsTheSameEveryWay)
     for (const double share : {0.0, 0.15, 0.3, 0.45}) {
         for (uint64_t seed = 1; seed <= 12; ++seed) {
             SCOPED_TRACE("share " + std::to_string(share) + " seed " + std::to_string(seed));
-            LayGeneratedPuzzle(16 + static_cast<int>(seed % 4), 19 - static_cast<int>(seed % 3), seed, BlockSizes::LARGE);
+            const int width = 16 + static_cast<int>(seed % 4);
+            LayGeneratedPuzzle(width, 19 - static_cast<int>(seed % 3), seed, BlockSizes::LARGE);
             if (share > 0)
                 RemoveDots(board, share, seed);
             Division first;

@@ -14,6 +14,7 @@
 #include "solver/search_clauses.h"
 #include "solver/search_conflicts.h"
 #include "solver/search_domains.h"
+#include "solver/search_levels.h"
 #include "solver/search_propagation.h"
 #include "solver/search_stop.h"
 
@@ -29,33 +30,10 @@ struct Learner {
     ConflictAnalysis analysis;
     SearchStop stop;
     StopSignal never;
-    std::vector<size_t> levelTrail{0};
-    std::vector<size_t> levelReasons{0};
+    SearchLevels levels;
 
     bool Propagate(int32_t& conflict) { return propagation.Propagate(domains, clauses, stop, conflict); }
-
-    void Choose(int cell, int dot, int32_t& conflict, bool& consistent)
-    {
-        ++domains.level;
-        levelTrail.push_back(domains.trail.size());
-        levelReasons.push_back(clauses.ReasonMark());
-        conflict = NO_ENTRY;
-        consistent = domains.Settle(cell, dot, REASON_CHOICE);
-        if (consistent)
-            consistent = Propagate(conflict);
-        else
-            domains.ClearQueues();
-    }
-
-    void BackUpTo(int level)
-    {
-        domains.UndoTo(levelTrail[static_cast<size_t>(level) + 1]);
-        clauses.UndoReasonsTo(levelReasons[static_cast<size_t>(level) + 1]);
-        levelTrail.resize(static_cast<size_t>(level) + 1);
-        levelReasons.resize(static_cast<size_t>(level) + 1);
-        domains.level = level;
-        clauses.head = std::min(clauses.head, domains.trail.size());
-    }
+    void BackUpTo(int level) { levels.BackUpTo(level, domains, clauses); }
 };
 
 // The dot of every cell in the division, by the search's numbers.
@@ -118,8 +96,7 @@ void ExpectReasonsHold(Learner& learner, const std::vector<std::vector<int>>& di
 int DriveRandomly(Learner& l, const std::vector<Division>& known, int steps, uint32_t seed)
 {
     l.stop.Start(l.never);
-    l.levelTrail.assign(1, 0);
-    l.levelReasons.assign(1, 0);
+    l.levels.Reset();
     if (!l.domains.Load(board)) {
         ADD_FAILURE() << "a board with a division does not load";
         return 0;
@@ -151,8 +128,13 @@ int DriveRandomly(Learner& l, const std::vector<Division>& known, int steps, uin
         const int cell = open[random() % open.size()];
         std::vector<int> dots;
         l.domains.ForEachDotOf(cell, [&dots](int dot) { dots.push_back(dot); });
-        bool consistent = true;
-        l.Choose(cell, dots[random() % dots.size()], conflict, consistent);
+        l.levels.Begin(l.domains, l.clauses);
+        conflict = NO_ENTRY;
+        bool consistent = l.domains.Settle(cell, dots[random() % dots.size()], REASON_CHOICE);
+        if (consistent)
+            consistent = l.Propagate(conflict);
+        else
+            l.domains.ClearQueues();
         if (consistent) {
             ExpectReasonsHold(l, divisions);
             continue;
