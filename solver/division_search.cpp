@@ -272,7 +272,8 @@ int Searcher::Count(const BoardState& board, Division& first, Division& second, 
 // list. False when none is left to break.
 bool Searcher::AskToBreakCandidates()
 {
-    BackUpTo(0);
+    if (domains.level > 0)
+        BackUpTo(0);
     learnt.clear();
     bool broken = false;
     size_t kept = 0;
