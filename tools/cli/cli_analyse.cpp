@@ -6,6 +6,7 @@
 #include "cli_commands.h"
 #include "io/puzzle_file.h"
 #include "solver/analysis.h"
+#include "solver/division_search.h"
 
 namespace {
 
@@ -28,10 +29,15 @@ bool SaveDivision(const Division& division, const std::string& path, std::ostrea
     return true;
 }
 
-void ShowDivision(const char* title, const PuzzleAnalysis& analysis, const Division& division, std::ostream& out)
+// Marks the cells where the two divisions differ with *, or, when the open
+// cells are known, those with ?.
+void ShowDivision(const char* title, const PuzzleAnalysis& analysis, const OpenCells* open, const Division& division,
+    std::ostream& out)
 {
+    const auto laid = WithDivisionLaid(division);
     out << title << '\n'
-        << BoardPicture(*WithDivisionLaid(division), [&](int x, int y) { return analysis.Differs(x, y); });
+        << (open ? BoardPicture(*laid, [&](int x, int y) { return open->IsOpen(x, y); }, '?')
+                 : BoardPicture(*laid, [&](int x, int y) { return analysis.Differs(x, y); }));
 }
 
 } // namespace
@@ -39,12 +45,15 @@ void ShowDivision(const char* title, const PuzzleAnalysis& analysis, const Divis
 int RunAnalyse(const CliArgs& args, std::ostream& out, std::ostream& err)
 {
     bool show = false;
+    bool settled = false;
     std::string in;
     std::string firstPath;
     std::string secondPath;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--show") {
             show = true;
+        } else if (args[i] == "--settled") {
+            settled = true;
         } else if (args[i] == "--first" || args[i] == "--second") {
             if (i + 1 == args.size())
                 return UsageError("analyse", args[i] + " needs a file name", err);
@@ -65,14 +74,23 @@ int RunAnalyse(const CliArgs& args, std::ostream& out, std::ostream& err)
 
     PuzzleAnalyser analyser;
     const PuzzleAnalysis analysis = analyser.Analyse(board);
-    out << "solutions=" << analysis.divisions << " difficulty=" << DifficultyName(analysis.difficulty) << '\n';
+    out << "solutions=" << analysis.divisions << " difficulty=" << DifficultyName(analysis.difficulty);
+    const auto open = settled ? std::make_unique<OpenCells>() : nullptr;
+    if (open) {
+        DivisionSearch().FindOpenCells(board, *open);
+        out << " open=" << open->count;
+    }
+    out << '\n';
     if (show) {
         if (analysis.divisions == 0)
-            out << "No division:\n" << BoardPicture(board);
+            out << "No division:\n" << BoardPicture(board, [&](int, int) { return open != nullptr; }, '?');
         if (analysis.divisions >= 1)
-            ShowDivision("First division:", analysis, analysis.first, out);
+            ShowDivision(open ? "First division (? marks the open cells):" : "First division:", analysis,
+                open.get(), analysis.first, out);
         if (analysis.divisions == MANY_DIVISIONS)
-            ShowDivision("Second division (* marks the cells where the two differ):", analysis, analysis.second, out);
+            ShowDivision(open ? "Second division (? marks the open cells):"
+                              : "Second division (* marks the cells where the two differ):",
+                analysis, open.get(), analysis.second, out);
     }
     if (!firstPath.empty() && analysis.divisions >= 1 && !SaveDivision(analysis.first, firstPath, err))
         return EXIT_FILE;

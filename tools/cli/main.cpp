@@ -15,14 +15,17 @@ const CliCommand commands[] = {
         "position circled on screen), 2 (beyond the solver). --show also prints the solved board.\n"
         "OUT, when given, receives the result in auto-solved mode.\n",
         RunSolve},
-    {"analyse", "IN [--first OUT1] [--second OUT2] [--show]",
+    {"analyse", "IN [--first OUT1] [--second OUT2] [--show] [--settled]",
         "count the divisions of IN's puzzle (0, 1, or 2 for two or more) and grade a unique one",
         "Prints one line 'solutions=S difficulty=D'. S is 0 (no division), 1 (exactly one) or 2 (two\n"
         "or more). For one division D tells how the automatic solve fares: deduction (it solves the\n"
         "puzzle without trials), trial (it needs the trial step) or search (it gives up, and only the\n"
         "analysis finds the division); otherwise D is '-'. The count is exact on every board a file can\n"
         "hold. OUT1 and OUT2 receive the first and second division as a solved board (auto-solved\n"
-        "mode); --show prints them, marking with * the cells where the two differ.\n",
+        "mode); --show prints them, marking with * the cells where the two differ. --settled adds\n"
+        "' open=N' to the line: N cells are open, given to different dots by two divisions, and the\n"
+        "rest settled, given to the same dot by every division (with no division every cell is open);\n"
+        "with --show the pictures then mark the open cells with ? instead.\n",
         RunAnalyse},
     {"check", "IN", "judge the hand solution in IN against its puzzle's one division",
         "Prints one line 'check=S mark=X,Y'. S is correct (every boundary is a wall and no mark is\n"
@@ -40,6 +43,13 @@ const CliCommand commands[] = {
         "unsolvable: the puzzle has no one division to hint at. OUT is written for wall only; X,Y is\n"
         "0,0 for none, ambiguous and unsolvable.\n",
         RunHint},
+    {"suggest", "IN [OUT]", "find one more dot that leaves IN's puzzle with exactly one division",
+        "Prints one line 'suggest=X,Y': a white dot at lattice position X,Y (a cell, an edge or a\n"
+        "vertex, x outer, y inner as solve prints marks) leaves exactly one division, as analyse counts\n"
+        "it; or 'suggest=none' when no single dot does. When several positions do, the one inside the\n"
+        "largest area of open cells (see analyse --settled) is taken, then the first in that order.\n"
+        "OUT, when given, receives IN with that dot added, in creation mode; it is not written for none.\n",
+        RunSuggest},
     {"generate", "W H OUT [--seed N] [--difficulty deduction|trial|search] [--any]",
         "make a puzzle of W x H cells with exactly one solution and save it to OUT",
         "Divides the board at random into point-symmetric blocks and puts each block's dot, white or\n"
