@@ -1,11 +1,13 @@
 // Times the open cells of an ambiguous puzzle and the one more dot that
-// makes it unique, on puzzles as `korvel-cli generate --any` makes them:
-// each over a set of seeds, with the median and the maximum of the set.
+// makes it unique, on puzzles as `korvel-cli generate --any` makes them, and
+// on puzzles of large blocks: each over a set of seeds, with the median and
+// the maximum of the set.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bench_puzzle.h"
@@ -18,6 +20,7 @@ struct SeedSet {
     int width;
     int height;
     int size;  // puzzles in the set
+    BlockSizes sizes = BlockSizes::MIXED;
 };
 
 // The first `size` seeds whose puzzle has two divisions or more.
@@ -28,7 +31,7 @@ std::vector<uint64_t> AmbiguousSeeds(const SeedSet& set, BoardState& board)
     const auto second = std::make_unique<Division>();
     std::vector<uint64_t> seeds;
     for (uint64_t seed = 1; static_cast<int>(seeds.size()) < set.size; ++seed) {
-        PuzzleGenerator().Generate(board, set.width, set.height, seed);
+        PuzzleGenerator().Generate(board, set.width, set.height, seed, set.sizes);
         if (search.Count(board, *first, *second) == MANY_DIVISIONS)
             seeds.push_back(seed);
     }
@@ -46,7 +49,7 @@ void TimeSet(benchmark::State& state, const SeedSet& set, Work work)
     for (auto _ : state) {
         times.clear();
         for (const uint64_t seed : seeds) {
-            PuzzleGenerator().Generate(*board, set.width, set.height, seed);
+            PuzzleGenerator().Generate(*board, set.width, set.height, seed, set.sizes);
             const Clock::time_point start = Clock::now();
             work(*board);
             times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
@@ -84,22 +87,24 @@ void UniqueDotOfSet(benchmark::State& state, SeedSet set)
     state.counters["found"] = found / static_cast<double>(state.iterations());
 }
 
+void RegisterSet(const std::string& kind, void (*run)(benchmark::State&, SeedSet), const SeedSet& set)
+{
+    const std::string name = kind + "/ambiguous-" + std::to_string(set.width) + "x" + std::to_string(set.height)
+        + (set.sizes == BlockSizes::LARGE ? "-large" : "");
+    benchmark::RegisterBenchmark(name.c_str(), run, set)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+}
+
 int Register()
 {
-    for (const SeedSet set : {SeedSet{10, 10, 60}, SeedSet{25, 38, 60}, SeedSet{48, 48, 20}})
-        benchmark::RegisterBenchmark(("OpenCells/ambiguous-" + std::to_string(set.width) + "x"
-                                         + std::to_string(set.height)).c_str(),
-            OpenCellsOfSet, set)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1)
-            ->UseManualTime();
-    for (const SeedSet set : {SeedSet{10, 10, 30}, SeedSet{15, 20, 20}, SeedSet{25, 38, 20}})
-        benchmark::RegisterBenchmark(("UniqueDot/ambiguous-" + std::to_string(set.width) + "x"
-                                         + std::to_string(set.height)).c_str(),
-            UniqueDotOfSet, set)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1)
-            ->UseManualTime();
+    // Puzzles of large blocks have the largest open areas.
+    for (const SeedSet set : {SeedSet{10, 10, 60}, SeedSet{25, 38, 60}, SeedSet{48, 48, 20},
+             SeedSet{25, 38, 30, BlockSizes::LARGE}})
+        RegisterSet("OpenCells", OpenCellsOfSet, set);
+    // How the search for a dot grows with the board: it tries every free
+    // position until one leaves one division, and all of them for none.
+    for (const SeedSet set : {SeedSet{10, 10, 30}, SeedSet{15, 20, 20}, SeedSet{25, 38, 20},
+             SeedSet{25, 38, 10, BlockSizes::LARGE}})
+        RegisterSet("UniqueDot", UniqueDotOfSet, set);
     return 0;
 }
 
