@@ -14,19 +14,9 @@
 #include "solver/division_search.h"
 #include "solver/unique_dot.h"
 #include "solver_fixture.h"
+#include "support/pictured_board.h"
 
 namespace {
-
-// A board drawn as its lattice from (2, 2): one line per y, one character per
-// x; 'w' and 'b' are dots, anything else is none.
-void LayDrawnBoard(const std::vector<std::string>& lattice)
-{
-    StartBoard(static_cast<int>(lattice[0].size() + 1) / 2, static_cast<int>(lattice.size() + 1) / 2);
-    for (size_t y = 0; y < lattice.size(); ++y)
-        for (size_t x = 0; x < lattice[y].size(); ++x)
-            if (lattice[y][x] == 'w' || lattice[y][x] == 'b')
-                board.lattice[x + 2][y + 2].dot = lattice[y][x] == 'w' ? DOT_WHITE : DOT_BLACK;
-}
 
 // The open cells by enumeration, as a picture: '?' open, '.' settled.
 std::string OpenByEnumeration(int& divisions)
@@ -83,7 +73,9 @@ std::vector<PositionByEnumeration> PositionsByEnumeration()
     const std::string open = OpenByEnumeration(divisions);
     const int width = board.boardWidth;
     const int height = board.boardHeight;
-    const auto isOpen = [&](int column, int row) { return open[static_cast<size_t>(row * (width + 1) + column)] == '?'; };
+    const auto isOpen = [&](int column, int row) {
+        return open[static_cast<size_t>(row * (width + 1) + column)] == '?';
+    };
     // Areas by repeated relabelling to the smallest neighbour: slow and plain.
     std::vector<int> area(static_cast<size_t>(width * height));
     for (int i = 0; i < width * height; ++i)
@@ -96,9 +88,12 @@ std::vector<PositionByEnumeration> PositionsByEnumeration()
             const int next[4][2] = {{column - 1, row}, {column + 1, row}, {column, row - 1}, {column, row + 1}};
             for (const auto& [c, r] : next) {
                 const int j = c * height + r;
-                if (c >= 0 && c < width && r >= 0 && r < height && area[static_cast<size_t>(i)] >= 0
-                    && area[static_cast<size_t>(j)] >= 0 && area[static_cast<size_t>(j)] < area[static_cast<size_t>(i)]) {
-                    area[static_cast<size_t>(i)] = area[static_cast<size_t>(j)];
+                if (c < 0 || c >= width || r < 0 || r >= height)
+                    continue;
+                int& mine = area[static_cast<size_t>(i)];
+                const int theirs = area[static_cast<size_t>(j)];
+                if (mine >= 0 && theirs >= 0 && theirs < mine) {
+                    mine = theirs;
                     changed = true;
                 }
             }
@@ -113,7 +108,8 @@ std::vector<PositionByEnumeration> PositionsByEnumeration()
             for (int cx = x - x % 2; cx <= x + x % 2; cx += 2)
                 for (int cy = y - y % 2; cy <= y + y % 2; cy += 2)
                     around.push_back(area[static_cast<size_t>((cx - 2) / 2 * height + (cy - 2) / 2)]);
-            const bool inside = around[0] >= 0 && std::all_of(around.begin(), around.end(), [&](int a) { return a == around[0]; });
+            const bool inside = around[0] >= 0
+                && std::all_of(around.begin(), around.end(), [&](int a) { return a == around[0]; });
             const int areaSize = inside ? static_cast<int>(std::count(area.begin(), area.end(), around[0])) : 0;
             board.lattice[x][y].dot = DOT_WHITE;
             const bool unique = brute_force::AllDivisions().size() == 1;
@@ -147,38 +143,110 @@ void ExpectSuggestionAsEnumerated(UniqueDotFinder& finder)
 
 struct DrawnBoard {
     const char* name;
-    std::vector<std::string> lattice;
+    const char* suggestion;  // X,Y or none
+    std::vector<std::string> picture;  // as BoardPicture draws it
 };
 
 class DrawnBoards : public testing::TestWithParam<DrawnBoard> {};
 
 TEST_P(DrawnBoards, OpenCellsAndSuggestionAsEnumerated)
 {
-    LayDrawnBoard(GetParam().lattice);
+    StartPicturedBoard(GetParam().picture);
     DivisionSearch search;
     ExpectOpenCellsAsEnumerated(search);
     UniqueDotFinder finder;
     ExpectSuggestionAsEnumerated(finder);
+    const DotSuggestion suggestion = finder.Find(board);
+    EXPECT_EQ(suggestion.kind == DotSuggestionKind::FOUND ? Name(suggestion.at) : "none", GetParam().suggestion);
 }
 
 INSTANTIATE_TEST_SUITE_P(OpenCells, DrawnBoards,
     testing::Values(
         // No division: every cell open; the centre dot alone takes the board.
-        DrawnBoard{"NoDots", {".....", ".....", ".....", ".....", "....."}},
+        DrawnBoard{"NoDots", "4,4",
+            {"+---+---+---+",
+             "|           |",
+             "+   +   +   +",
+             "|           |",
+             "+   +   +   +",
+             "|           |",
+             "+---+---+---+"}},
         // One division: nothing open, and every added dot spoils it.
-        DrawnBoard{"CentreDotTakesTheBoard", {".....", ".....", "..b..", ".....", "....."}},
+        DrawnBoard{"CentreDotTakesTheBoard", "none",
+            {"+---+---+---+",
+             "|           |",
+             "+   +   +   +",
+             "|     @     |",
+             "+   +   +   +",
+             "|           |",
+             "+---+---+---+"}},
         // Rows or an hourglass: the corners are open, and no dot settles them.
-        DrawnBoard{"ThreeStripesOrAnHourglass", {"..w..", ".....", "..w..", ".....", "..w.."}},
+        DrawnBoard{"ThreeStripesOrAnHourglass", "none",
+            {"+---+---+---+",
+             "|     o     |",
+             "+   +   +   +",
+             "|     o     |",
+             "+   +   +   +",
+             "|     o     |",
+             "+---+---+---+"}},
         // The same beside a settled part, and twice over.
-        DrawnBoard{"StripesBesideASettledBlock", {"..w......", ".........", "..w....w.", ".........", "..w......"}},
-        DrawnBoard{"StripesTwice", {"..w.....w..", "...........", "..w.....w..", "...........", "..w.....w.."}},
+        DrawnBoard{"StripesBesideASettledBlock", "none",
+            {"+---+---+---+---+---+",
+             "|     o             |",
+             "+   +   +   +   +   +",
+             "|     o         o   |",
+             "+   +   +   +   +   +",
+             "|     o             |",
+             "+---+---+---+---+---+"}},
+        DrawnBoard{"StripesTwice", "none",
+            {"+---+---+---+---+---+---+",
+             "|     o           o     |",
+             "+   +   +   +   +   +   +",
+             "|     o           o     |",
+             "+   +   +   +   +   +   +",
+             "|     o           o     |",
+             "+---+---+---+---+---+---+"}},
         // Open cells apart from each other, and an edge dot among settled
         // cells that settles them all.
-        DrawnBoard{"OneDotSettlesFiveByThree", {"..w......", ".........", "...w....b", ".........", "....w...."}},
-        DrawnBoard{"OneDotSettlesSixByThree", {"......b....", "w..........", ".....w....w", "...........", "b...b......"}},
-        DrawnBoard{"OneDotSettlesThreeByFive", {"....w", "..w..", "w....", ".....", "..w..", ".....", "w.w.w", ".....", "..w.."}},
+        DrawnBoard{"OneDotSettlesFiveByThree", "9,2",
+            {"+---+---+---+---+---+",
+             "|     o             |",
+             "+   +   +   +   +   +",
+             "|       o         @ |",
+             "+   +   +   +   +   +",
+             "|         o         |",
+             "+---+---+---+---+---+"}},
+        DrawnBoard{"OneDotSettlesSixByThree", "11,6",
+            {"+---+---+---+---+---+---+",
+             "|             @         |",
+             "+ o +   +   +   +   +   +",
+             "|           o         o |",
+             "+   +   +   +   +   +   +",
+             "| @       @             |",
+             "+---+---+---+---+---+---+"}},
+        DrawnBoard{"OneDotSettlesThreeByFive", "6,5",
+            {"+---+---+---+",
+             "|         o |",
+             "+   + o +   +",
+             "| o         |",
+             "+   +   +   +",
+             "|     o     |",
+             "+   +   +   +",
+             "| o   o   o |",
+             "+   +   +   +",
+             "|     o     |",
+             "+---+---+---+"}},
         // Vertex dots whose cells overlap: no division, whatever is added.
-        DrawnBoard{"CollidingVertexDots", {".......", ".w.w...", ".......", ".......", ".......", ".......", "......."}}),
+        DrawnBoard{"CollidingVertexDots", "none",
+            {"+---+---+---+---+",
+             "|               |",
+             "+   o   o   +   +",
+             "|               |",
+             "+   +   +   +   +",
+             "|               |",
+             "+   +   +   +   +",
+             "|               |",
+             "+---+---+---+---+"}}),
     [](const testing::TestParamInfo<DrawnBoard>& info) { return info.param.name; });
 
 // Boards of up to 16 cells with random dots, and generated puzzles with a
