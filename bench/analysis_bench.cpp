@@ -20,16 +20,16 @@
 
 namespace {
 
-// Seed 1 of each kind on the largest board the size dialog offers, then the
-// puzzles of large blocks that the analysis finds hardest among seeds 1 to
-// 200 there (ambiguous and unique), and the largest board a file can hold,
-// whole and with 42 % of its dots taken away.
+// Seed 1 of each kind on the largest board the size dialog offers, then two
+// puzzles of large blocks there that have been slow to analyse (one
+// ambiguous, one unique), and the largest board a file can hold, whole and
+// with 42 % of its dots taken away.
 constexpr BenchPuzzle PUZZLES[] = {
     {"25x38/mixed", 25, 38, BlockSizes::MIXED, 1},
     {"25x38/small", 25, 38, BlockSizes::SMALL, 1},
     {"25x38/large", 25, 38, BlockSizes::LARGE, 1},
-    {"25x38/large-ambiguous-slowest-of-200", 25, 38, BlockSizes::LARGE, 147},
-    {"25x38/large-unique-slowest-of-200", 25, 38, BlockSizes::LARGE, 184},
+    {"25x38/large-ambiguous-seed-147", 25, 38, BlockSizes::LARGE, 147},
+    {"25x38/large-unique-seed-184", 25, 38, BlockSizes::LARGE, 184},
     {"48x48/mixed", 48, 48, BlockSizes::MIXED, 1},
     {"48x48/large", 48, 48, BlockSizes::LARGE, 1},
     {"48x48/dots-removed", 48, 48, BlockSizes::MIXED, 1, 0.42},

@@ -13,15 +13,16 @@
 //     its seed belongs to that dot.
 // The search settles one cell at a time (the one with the most recent dead
 // ends for its number of dots) on one of its dots (the one it last had, or
-// the nearest) and propagates. It learns from every dead end, as conflict-driven satisfiability solvers
-// do: each deduction keeps its reason (for reach, the cells that have lost
-// the dot between a cut-off part and the seed, the fewest there are), and a
-// dead end is traced back through them to a clause over cells and dots that
-// no division can break. The clause is kept, so the same conflict is never
-// met again anywhere; the search backs up to the choice the conflict
-// depends on, not just the latest, and now and then starts again from the
-// top keeping all it learnt. A division found is kept and ruled out by one more clause,
-// and the search goes on for a second one.
+// the nearest) and propagates. It learns from every dead end, as
+// conflict-driven satisfiability solvers do: each deduction keeps its reason
+// (for reach, the cells that have lost the dot between a cut-off part and
+// the seed, the fewest there are), and a dead end is traced back through
+// them to a clause over cells and dots that no division can break. The
+// clause is kept, so the same conflict is never met again anywhere; the
+// search backs up to the choice the conflict depends on, not just the
+// latest, and now and then starts again from the top keeping all it learnt.
+// A division found is kept and ruled out by one more clause, and the search
+// goes on for a second one.
 //
 // The open cells use the same store of clauses: once one division is
 // found, each cell's dot in it is the cell's candidate, and the search is
