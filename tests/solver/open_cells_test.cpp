@@ -313,4 +313,26 @@ TEST(OpenCellsStop, AGivenStopLeavesThemUnknown)
     EXPECT_EQ(again.isOpen, fresh.isOpen);
 }
 
+// A stop at any moment: the open cells are either all found, when the work
+// was done first, or unknown; never some of them.
+TEST(OpenCellsStop, AStopAtAnyMomentGivesTheTruthOrUnknown)
+{
+    LayGeneratedPuzzle(25, 38, 1, BlockSizes::LARGE);
+    DivisionSearch search;
+    OpenCells truth;
+    ASSERT_EQ(search.FindOpenCells(board, truth), MANY_DIVISIONS);
+    int unknown = 0;
+    for (const double seconds : {0.0, 1e-4, 3e-4, 1e-3, 3e-3, 1e-2, 3e-2, 1e-1}) {
+        SCOPED_TRACE("stopped after " + std::to_string(seconds) + " s");
+        OpenCells stopped;
+        if (search.FindOpenCells(board, stopped, StopSignal::After(seconds)) == DIVISIONS_UNKNOWN) {
+            ++unknown;
+            continue;
+        }
+        EXPECT_EQ(stopped.count, truth.count);
+        EXPECT_EQ(stopped.isOpen, truth.isOpen);
+    }
+    EXPECT_GT(unknown, 0);
+}
+
 } // namespace
