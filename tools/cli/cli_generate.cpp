@@ -22,7 +22,14 @@ bool ParseDifficulty(const std::string& text, Difficulty& difficulty)
     return false;
 }
 
-bool ParseCount(const std::string& text, int& count) { return ParseNumber(text, count) && count >= 1; }
+// Far below the largest int, so that counting the items of a batch never
+// overflows, however many workers count past the last one.
+constexpr int MAX_COUNT = 1'000'000'000;
+
+bool ParseCount(const std::string& text, int& count)
+{
+    return ParseNumber(text, count) && count >= 1 && count <= MAX_COUNT;
+}
 
 uint64_t RandomSeed()
 {
@@ -92,7 +99,7 @@ int RunGenerate(const CliArgs& args, std::ostream& out, std::ostream& err)
             order.any = true;
         } else if (args[i] == "--count") {
             if (!TakeValue(args, i, ParseCount, count))
-                return UsageError("generate", "--count needs a whole number from 1 to 2147483647", err);
+                return UsageError("generate", "--count needs a whole number from 1 to 1000000000", err);
         } else if (args[i] == "--jobs") {
             if (!TakeValue(args, i, ParseJobs, jobs))
                 return UsageError("generate", JOBS_USAGE, err);
