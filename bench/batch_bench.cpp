@@ -1,6 +1,8 @@
 // Throughput of korvel-cli's batches, puzzles per second, on one thread and
 // on several: generate --count and analyse of many files, run as the
-// command runs them, files and all.
+// command runs them, files and all. The files go to the temporary folder
+// (TMPDIR); every saved puzzle waits for the disk to sync it, and jobs
+// overlap those waits, so TMPDIR=/dev/shm shows the cores' share alone.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
