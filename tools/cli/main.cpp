@@ -39,7 +39,8 @@ const CliCommand commands[] = {
         "other colour than its block's dot. X,Y is 0,0 unless S is wrong. The window's answer check\n"
         "judges the same way.\n",
         RunCheck},
-    {"hint", "IN OUT [--time-limit SECONDS]", "add the next wall of IN's hand solution, as the window's hint does, and save to OUT",
+    {"hint", "IN OUT [--time-limit SECONDS]",
+        "add the next wall of IN's hand solution, as the window's hint does, and save to OUT",
         "Prints one line 'hint=S mark=X,Y'. S is wall: X,Y is the edge of the wall deduction from the\n"
         "correct walls in IN reaches first, and OUT receives IN with that wall drawn as a solving move\n"
         "(one more move in the history; a file in creation mode starts solving first). wrong: X,Y is\n"
