@@ -2,7 +2,6 @@
 
 #include <QLibraryInfo>
 #include <QPrinter>
-#include <QSettings>
 #include <QTranslator>
 
 #include "app/app_icon.h"
@@ -10,15 +9,6 @@
 #include "app/main_frame.h"
 #include "app/printing.h"
 #include "app/version_dlg.h"
-#include "board/board_document.h"
-
-namespace {
-
-constexpr int kRecentFileCount = 4;
-
-QString RecentFileKey(int i) { return QStringLiteral("Recent File List/File%1").arg(i + 1); }
-
-}  // namespace
 
 CKorvelApp::CKorvelApp(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -40,18 +30,12 @@ CKorvelApp::~CKorvelApp()
 
 bool CKorvelApp::InitInstance(const QStringList& commandLine)
 {
-    LoadStdProfileSettings();
     mainFrame = std::make_unique<CMainFrame>();
     connect(mainFrame->AboutAction(), &QAction::triggered, this, &CKorvelApp::OnAppAbout);
     connect(mainFrame->PrintSetupAction(), &QAction::triggered, this, &CKorvelApp::OnFilePrintSetup);
     mainFrame->show();
-    if (commandLine.size() > 1) {
-        // The reset that the first paint has pending happens now, before the
-        // file: done later it would wipe the read-error message of a bad one.
-        if (board.layoutStage == LAYOUT_RESET)
-            ResetBoard(board);
+    if (commandLine.size() > 1)
         mainFrame->View()->LoadPuzzle(commandLine.at(1));
-    }
     return true;
 }
 
@@ -64,30 +48,6 @@ void CKorvelApp::LoadQtTranslation()
     if (translator->load(QStringLiteral("qtbase_ja"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(translator);
-}
-
-void CKorvelApp::ExitInstance() { SaveStdProfileSettings(); }
-
-void CKorvelApp::LoadStdProfileSettings()
-{
-    const QSettings settings;
-    recentFiles.clear();
-    for (int i = 0; i < kRecentFileCount; ++i) {
-        const QString file = settings.value(RecentFileKey(i)).toString();
-        if (!file.isEmpty())
-            recentFiles.append(file);
-    }
-}
-
-void CKorvelApp::SaveStdProfileSettings() const
-{
-    QSettings settings;
-    for (int i = 0; i < kRecentFileCount; ++i) {
-        if (i < recentFiles.size())
-            settings.setValue(RecentFileKey(i), recentFiles.at(i));
-        else
-            settings.remove(RecentFileKey(i));
-    }
 }
 
 QPrinter& CKorvelApp::Printer()

@@ -1,7 +1,7 @@
-// The application: start-up, the standard profile settings, and the two
-// commands that belong to the program as a whole (the version dialog and the
-// printer set-up). The puzzle itself lives in the global `board`; there is no
-// document object.
+// The application: start-up and the two commands that belong to the program
+// as a whole (the version dialog and the printer set-up). The puzzle itself
+// lives in the global `board`, and the main window's view keeps its journal
+// and its file.
 #pragma once
 
 #include <QApplication>
@@ -18,14 +18,12 @@ public:
     CKorvelApp(int& argc, char** argv);
     ~CKorvelApp() override;
 
-    // Loads the profile settings, creates the main window and shows it.
-    // `commandLine` is the program's arguments, its own name first; a puzzle
-    // file named after it (`korvel FILE.kvs`, as a file manager starts the
-    // program) is loaded as the load command loads it, onto the empty start
-    // board, so a file that cannot be read shows the read-error message.
+    // Creates the main window and shows it. `commandLine` is the program's
+    // arguments, its own name first; a puzzle file named after it (`korvel
+    // FILE.kvs`, as a file manager starts the program) is loaded as the load
+    // command loads it, onto the empty start board, so a file that cannot be
+    // read shows the read-error message.
     bool InitInstance(const QStringList& commandLine = {});
-    // Writes the profile settings back.
-    void ExitInstance();
 
     CMainFrame* MainFrame() const { return mainFrame.get(); }
 
@@ -39,10 +37,7 @@ public slots:
 
 private:
     void LoadQtTranslation();
-    void LoadStdProfileSettings();
-    void SaveStdProfileSettings() const;
 
     std::unique_ptr<CMainFrame> mainFrame;
     std::unique_ptr<QPrinter> printer;
-    QStringList recentFiles;  // kept for the profile; nothing shows it
 };

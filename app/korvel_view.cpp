@@ -1,16 +1,21 @@
 #include "app/korvel_view.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QTimer>
+#include <QWindow>
 
 #include "app/qtcanvas/qt_canvas.h"
 #include "board/board_document.h"
 #include "interaction/puzzle_tools.h"
+#include "render/board_painter.h"
 #include "render/screen_geometry.h"
-#include "render/window_layout.h"
 
+// The board the program starts with has its reset pending; the view carries
+// it out and fits the window to the board before anything is shown.
 CKorvelView::CKorvelView(QWidget* parent) : QAbstractScrollArea(parent)
 {
     setFrameShape(QFrame::NoFrame);
@@ -18,35 +23,80 @@ CKorvelView::CKorvelView(QWidget* parent) : QAbstractScrollArea(parent)
     // first and edits do not flicker.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
-    // Until the first paint fits the window to the board.
-    const ViewSize initial = InitialScrollAreaSize(board.boardWidth, board.boardHeight);
-    SetScrollArea(initial.width, initial.height);
+    TakePendingLayout(board);
+    FitWindow(FitForBoard(board.boardWidth, board.boardHeight));
+    journal = std::make_unique<BoardJournal>(board);
 }
+
+CKorvelView::~CKorvelView() = default;
 
 void CKorvelView::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
     painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
     QtCanvas canvas(painter);
-    PaintBoardView(canvas, *this, shownResult);
+    PaintBoardView(canvas, board, shownResult);
 }
 
-void CKorvelView::ResizeMainWindow(int width, int height)
+// ---- The window's size ----------------------------------------------------
+
+void CKorvelView::FitWindow(const WindowFit& fit)
 {
-    QTimer::singleShot(0, this, [this, width, height] {
-        QWidget* frame = window();
-        // The outer size: the window system's frame is known once the window
-        // is shown, and counts as far as the window system reports it.
-        const QSize border = frame->frameGeometry().size() - frame->geometry().size();
-        frame->resize(width - border.width(), height - border.height());
-        frame->raise();
-    });
+    ResizeMainWindow(fit.frame);
+    SetScrollArea(fit.scrollArea);
 }
 
-void CKorvelView::SetScrollArea(int width, int height)
+// The outer size counts the window system's frame, which is known only once
+// the window is shown; until then the size waits.
+void CKorvelView::ResizeMainWindow(ViewSize size)
 {
-    scrollArea = QSize(width, height);
-    QTimer::singleShot(0, this, &CKorvelView::UpdateScrollBars);
+    pendingFrameSize = QSize(size.width, size.height);
+    const QWindow* handle = window()->windowHandle();
+    if (handle && handle->isExposed())
+        ApplyFrameSize();
+}
+
+void CKorvelView::ApplyFrameSize()
+{
+    if (!pendingFrameSize)
+        return;
+    QWidget* frame = window();
+    const QSize border = frame->frameGeometry().size() - frame->geometry().size();
+    frame->resize(*pendingFrameSize - border);
+    frame->raise();
+    pendingFrameSize.reset();
+}
+
+ViewSize CKorvelView::FrameSize() const
+{
+    const QSize size = window()->frameGeometry().size();
+    return {size.width(), size.height()};
+}
+
+void CKorvelView::showEvent(QShowEvent* event)
+{
+    QAbstractScrollArea::showEvent(event);
+    if (QWindow* handle = window()->windowHandle())
+        handle->installEventFilter(this);
+}
+
+bool CKorvelView::eventFilter(QObject* watched, QEvent* event)
+{
+    // After the exposure is handled: resizing in the middle of it would not
+    // yet see the window system's frame.
+    if (watched == window()->windowHandle() && event->type() == QEvent::Expose && pendingFrameSize)
+        QTimer::singleShot(0, this, [this] {
+            const QWindow* handle = window()->windowHandle();
+            if (handle && handle->isExposed())
+                ApplyFrameSize();
+        });
+    return QAbstractScrollArea::eventFilter(watched, event);
+}
+
+void CKorvelView::SetScrollArea(ViewSize size)
+{
+    scrollArea = QSize(size.width, size.height);
+    UpdateScrollBars();
 }
 
 void CKorvelView::UpdateScrollBars()
@@ -66,6 +116,19 @@ void CKorvelView::resizeEvent(QResizeEvent* event)
     UpdateScrollBars();
 }
 
+// Scrolls as little as brings the area, with a cell around it, into view.
+void CKorvelView::ScrollToShow(const Rect& area)
+{
+    const auto scroll = [](QScrollBar* bar, int low, int high, int page) {
+        if (low < bar->value())
+            bar->setValue(low);
+        else if (high > bar->value() + page)
+            bar->setValue(std::min(low, high - page));
+    };
+    scroll(horizontalScrollBar(), area.left - CELL_PITCH, area.right + CELL_PITCH, viewport()->width());
+    scroll(verticalScrollBar(), area.top - CELL_PITCH, area.bottom + CELL_PITCH, viewport()->height());
+}
+
 // ---- Mouse ----------------------------------------------------------------
 // Qt grabs the mouse for the widget a button was pressed on, so the release
 // comes back here even outside the window, as a capture would bring it.
@@ -74,9 +137,9 @@ void CKorvelView::mousePressEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
     if (event->button() == Qt::LeftButton)
-        OnLButtonDown(point);
+        OnButtonDown(BUTTON_LEFT, point, event->timestamp());
     else if (event->button() == Qt::RightButton)
-        OnRButtonDown(point);
+        OnButtonDown(BUTTON_RIGHT, point, event->timestamp());
 }
 
 void CKorvelView::mouseReleaseEvent(QMouseEvent* event)
@@ -90,25 +153,26 @@ void CKorvelView::mouseReleaseEvent(QMouseEvent* event)
 // user's fast second click on a dot or a button.
 void CKorvelView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
 
-// Any press takes away what a tool showed; a move that completes the hand
-// solution shows that it does.
-void CKorvelView::OnLButtonDown(QPoint point)
+// Any press takes away what a tool showed and the read-error message; a move
+// that completes the hand solution shows that it does. A right press edits
+// the board only: it never presses a button.
+void CKorvelView::OnButtonDown(MouseButton button, QPoint point, quint64 time)
 {
     buttonDown = 1;
     clickPoint = point;
     ClearResult();
+    if (board.statusCode == STATUS_READ_ERROR) {
+        board.statusCode = STATUS_NONE;
+        CarryOut(REPAINT_VIEW);
+    }
+    const int8_t mode = board.editMode;
     const QPoint boardPoint = BoardPoint(point);
-    BoardStep(BUTTON_LEFT, boardPoint);
-    ButtonStep(boardPoint);
-}
-
-// A right click edits the board only; it never presses a button.
-void CKorvelView::OnRButtonDown(QPoint point)
-{
-    buttonDown = 1;
-    clickPoint = point;
-    ClearResult();
-    BoardStep(BUTTON_RIGHT, BoardPoint(point));
+    BoardStep(button, boardPoint);
+    if (button == BUTTON_LEFT)
+        ButtonStep(boardPoint, time);
+    if (board.editMode != mode)
+        panelChangedAt = time;
+    FinishChange();
 }
 
 void CKorvelView::OnButtonUp() { buttonDown = 0; }
@@ -129,18 +193,27 @@ void CKorvelView::BoardStep(MouseButton button, QPoint boardPoint)
         ShowResult(ResultAfterMove());
 }
 
-// Runs after every left press, whether or not the board was hit. The mode
-// button goes first; the action button then sees the mode it left, but one
-// point can never be on both.
-void CKorvelView::ButtonStep(QPoint boardPoint)
+// Runs after every left press, whether or not the board was hit. A press that comes as the second half of a
+// double click on a button that the first half replaced is dropped: it was
+// meant for the button that is gone ("自動解答" twice would clear the board).
+void CKorvelView::ButtonStep(QPoint boardPoint, quint64 time)
 {
-    if (HitTestButton(boardPoint.x(), boardPoint.y()) == PANEL_MODE_BUTTON)
+    const PanelButton button = HitTestButton(boardPoint.x(), boardPoint.y());
+    if (button == PANEL_NONE)
+        return;
+    const auto interval = static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    if (panelChangedAt && time - *panelChangedAt < interval)
+        return;
+    if (button == PANEL_MODE_BUTTON) {
         CarryOut(PressModeButton());
-    if (HitTestButton(boardPoint.x(), boardPoint.y()) == PANEL_ACTION_BUTTON) {
+    } else {
         const bool undoes = board.editMode == MODE_SOLVE_EDITED;
+        const bool solves = board.editMode == MODE_SOLVE;
         CarryOut(PressActionButton([this] { viewport()->repaint(); }));
         if (undoes)
             ShowResult(ResultAfterMove());
+        if (const std::optional<Rect> mark = MarkCircle(board); solves && mark)
+            ScrollToShow(*mark);
     }
 }
 

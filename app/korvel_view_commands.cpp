@@ -1,7 +1,8 @@
 // The view's menu commands: the dialogs, the puzzle file and printing. Each
-// changes the board (or nothing) and repaints the whole view; the pending
-// layout a command leaves is done by the next paint.
+// changes the board (or nothing), fits the window to it and repaints the
+// whole view. Whatever would replace work not saved asks first.
 #include <QFile>
+#include <memory>
 
 #include "app/create_help_dlg.h"
 #include "app/korvel_app.h"
@@ -20,18 +21,30 @@ namespace {
 // The path as the file system spells it.
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
+bool IsPuzzleFile(const std::string& path)
+{
+    try {
+        const auto staged = std::make_unique<BoardState>();
+        DecodePuzzle(ReadFileBytes(path), *staged);
+        return true;
+    } catch (const PuzzleFileError&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 // OK always clears the board for the size given, even an unchanged one.
 void CKorvelView::OnSizeChange()
 {
     CSizeDlg dialog(board.boardWidth, board.boardHeight, window());
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted || !AskToSaveChanges())
         return;
     ClearResult();
     board.boardWidth = static_cast<int8_t>(dialog.m_width);
     board.boardHeight = static_cast<int8_t>(dialog.m_height);
-    board.layoutStage = LAYOUT_RESET;
+    ResetBoard(board);
+    FinishChange();
     viewport()->update();
 }
 
@@ -43,28 +56,55 @@ void CKorvelView::OnLoadPuzzle()
 }
 
 // A file that cannot be read leaves the board as it was and puts the
-// read-error message on the message line.
+// read-error message on the message line: it is no reason to ask about
+// unsaved work first. A good one takes the earlier board's message and mark
+// away with it. The file is read again after the question, since the answer
+// may have been to save to it.
 void CKorvelView::LoadPuzzle(const QString& path)
 {
+    if (IsPuzzleFile(LocalPath(path)) && !AskToSaveChanges())
+        return;
     ClearResult();
-    LoadPuzzleFile(LocalPath(path), board);
+    const bool loaded = LoadPuzzleFile(LocalPath(path), board);
+    if (loaded)
+        board.statusCode = STATUS_NONE;
+    FinishChange();
+    if (loaded)
+        MarkSaved(path);
     viewport()->update();
+}
+
+// Saves to the file the board came from or last went to, without asking;
+// the first time, asks for a name as the save command does.
+void CKorvelView::OnSave()
+{
+    const std::string file = journal->File();
+    if (file.empty())
+        OnSavePuzzle();
+    else
+        SavePuzzleTo(QString::fromStdString(file));
 }
 
 void CKorvelView::OnSavePuzzle()
 {
     const QString path = askPuzzlePath(window(), PuzzleFileAction::Save);
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        SavePuzzleTo(path);
+}
+
+bool CKorvelView::SavePuzzleTo(const QString& path)
+{
     try {
         SavePuzzleFile(LocalPath(path), board);
     } catch (const PuzzleFileError& error) {
         ShowMessage(window(), QMessageBox::Warning,
                     QStringLiteral("データを保存できませんでした。\n%1")
                         .arg(QString::fromLocal8Bit(error.what())));
-        return;
+        return false;
     }
+    MarkSaved(path);
     viewport()->update();
+    return true;
 }
 
 void CKorvelView::OnHelpRules()

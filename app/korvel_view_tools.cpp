@@ -8,6 +8,7 @@
 #include "app/new_puzzle_dlg.h"
 #include "board/board_document.h"
 #include "interaction/puzzle_tools.h"
+#include "render/board_painter.h"
 
 namespace {
 
@@ -39,12 +40,14 @@ void CKorvelView::OnHint()
 {
     WaitCursor wait;
     ShowResult(TakeHint());
+    FinishChange();
 }
 
+// A new puzzle is nobody's file, and nothing is lost by closing it unplayed.
 void CKorvelView::OnNewPuzzle()
 {
     CNewPuzzleDlg dialog(board.boardWidth, board.boardHeight, window());
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted || !AskToSaveChanges())
         return;
     ClearResult();
     ToolResult result;
@@ -53,18 +56,27 @@ void CKorvelView::OnNewPuzzle()
         result = StartNewPuzzle(dialog.Width(), dialog.Height(), QRandomGenerator::global()->generate64(),
             dialog.Grade());
     }
+    FinishChange();
+    MarkSaved(QString());
     ShowResult(std::move(result));
     viewport()->update();
 }
 
 // A result replaces or clears another, and its message lies outside the
-// board's rectangle, so the whole view is repainted.
+// board's rectangle, so the whole view is repainted. A circle out of sight
+// is scrolled into view.
 void CKorvelView::ShowResult(ToolResult result)
 {
     if (result.IsEmpty() && shownResult.IsEmpty())
         return;
     shownResult = std::move(result);
     viewport()->update();
+    for (const LatticePos& at : shownResult.circles) {
+        if (const std::optional<Rect> circle = ToolCircle(board, at)) {
+            ScrollToShow(*circle);
+            break;
+        }
+    }
 }
 
 void CKorvelView::ClearResult() { ShowResult({}); }

@@ -5,7 +5,5 @@ int main(int argc, char** argv)
     CKorvelApp app(argc, argv);
     if (!app.InitInstance(app.arguments()))
         return 1;
-    const int result = app.exec();
-    app.ExitInstance();
-    return result;
+    return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "app/message_box.h"
 
 #include <QCoreApplication>
+#include <QPushButton>
 
 #include "app/dialog_frame.h"
 
@@ -10,4 +11,22 @@ void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text)
     // Given after construction: the constructor adds its own frame flags.
     UseDialogFrame(&box);
     box.exec();
+}
+
+SaveAnswer AskWhetherToSave(QWidget* parent)
+{
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
+                    QStringLiteral("変更を保存しますか？"), QMessageBox::NoButton, parent);
+    QPushButton* save = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("保存しない"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    UseDialogFrame(&box);
+    box.exec();
+    if (box.clickedButton() == save)
+        return SaveAnswer::Save;
+    if (box.clickedButton() == discard)
+        return SaveAnswer::Discard;
+    return SaveAnswer::Cancel;
 }

@@ -25,8 +25,6 @@ public:
     QLineEdit* HeightBox() const { return heightBox; }
 
 private:
-    bool TakeBox(QLineEdit* box, const QString& name, int low, int high, int& value);
-
     QLineEdit* widthBox;
     QLineEdit* heightBox;
 };

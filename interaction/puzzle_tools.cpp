@@ -21,8 +21,7 @@ constexpr std::string_view INCOMPLETE = "ここまでは正しいです";
 constexpr std::string_view WRONG = "間違いがあります";
 constexpr std::string_view HINT_DRAWN = "ヒントの線を引きました";
 constexpr std::string_view SOLVING_ONLY = "解答モードで使えます";
-constexpr std::string_view TOO_SMALL_FOR = "この大きさでは";
-constexpr std::string_view CANNOT_MAKE = "を作れません";
+constexpr std::string_view AUTO_SOLVED = "自動解答の結果です";
 
 // The tools' work areas, made when first used and kept for the program's
 // life. They serve the one thread that runs the tools.
@@ -77,6 +76,18 @@ ToolResult NotUnique(const PuzzleAnalysis& analysis)
     return Message(AMBIGUOUS, DifferingCells(analysis));
 }
 
+// The next easier grade; NONE below the easiest.
+Difficulty EasierGrade(Difficulty grade)
+{
+    switch (grade) {
+    case Difficulty::SEARCH: return Difficulty::TRIAL;
+    case Difficulty::TRIAL: return Difficulty::DEDUCTION;
+    case Difficulty::DEDUCTION:
+    case Difficulty::NONE: break;
+    }
+    return Difficulty::NONE;
+}
+
 } // namespace
 
 const PuzzleAnalysis& BoardAnalysis()
@@ -113,6 +124,9 @@ ToolResult CheckAnswer()
 {
     if (board.editMode == MODE_CREATE)
         return Message(SOLVING_ONLY);
+    // The computer's work earns no praise.
+    if (board.editMode == MODE_AUTO_SOLVED)
+        return Message(AUTO_SOLVED);
     const PuzzleAnalysis& analysis = BoardAnalysis();
     const AnswerJudgement judgement = JudgeAnswer(board, analysis);
     switch (judgement.verdict) {
@@ -169,13 +183,18 @@ void PlayHintWall(const LatticePos& at)
 ToolResult StartNewPuzzle(int width, int height, uint64_t seed, Difficulty difficulty)
 {
     // Small boards seldom or never have puzzles of the higher grades; then
-    // the puzzle is still unique, of whatever grade turned up, and the
-    // message says so.
-    ToolResult result;
-    if (Generator().Generate(board, width, height, seed, difficulty) == 0) {
+    // the nearest grade below is made. Should even the easiest not turn up,
+    // the puzzle is still unique, of whatever grade it is.
+    Difficulty made = difficulty;
+    while (made != Difficulty::NONE && Generator().Generate(board, width, height, seed, made) == 0)
+        made = EasierGrade(made);
+    if (made == Difficulty::NONE) {
         Generator().Generate(board, width, height, seed, Difficulty::NONE);
-        result = Message(std::string(TOO_SMALL_FOR) + std::string(GradeName(difficulty)) + std::string(CANNOT_MAKE));
+        made = BoardAnalysis().difficulty;
     }
     PressModeButton();
-    return result;
+    std::string message = "新しい問題（" + std::string(GradeName(made)) + "）";
+    if (difficulty != Difficulty::NONE && made != difficulty)
+        message += "：" + std::string(GradeName(difficulty)) + "のない大きさです";
+    return Message(message);
 }

@@ -26,7 +26,8 @@ ToolResult CheckPuzzle();
 
 // Solving modes: judges the hand marks against the one division, circling
 // the first wrong mark; a puzzle that is not unique is reported as
-// CheckPuzzle reports it. In creation mode only says where it works.
+// CheckPuzzle reports it. In creation mode only says where it works, and
+// after the automatic solve that the marks are its work.
 ToolResult CheckAnswer();
 
 // Solving modes: draws one correct wall as an ordinary recorded move and
@@ -43,10 +44,10 @@ ToolResult ResultAfterMove();
 void PlayHintWall(const LatticePos& at);
 
 // Replaces the board with a new unique puzzle of the grade, ready to play:
-// solving mode, no moves, and the window refitted at the next paint as after
-// a load. The same arguments give the same puzzle. When the board is too
-// small for a puzzle of that grade, the puzzle is unique but of another
-// grade, and the result says so; otherwise the result is empty.
+// solving mode, no moves, and the window's refit pending as after a load.
+// The same arguments give the same puzzle. When no puzzle of that grade
+// turns up at that size, it is of the nearest grade below (上級, 中級, 初級).
+// The result names the grade made, and the one asked for when it differs.
 ToolResult StartNewPuzzle(int width, int height, uint64_t seed, Difficulty difficulty);
 
 // 初級, 中級 or 上級 for DEDUCTION, TRIAL or SEARCH; empty for NONE.

@@ -6,25 +6,8 @@
 #include "render/lattice_walk.h"
 #include "render/screen_geometry.h"
 #include "render/sprites.h"
-#include "render/window_layout.h"
 
 namespace {
-
-void ApplyPendingLayout(ViewWindow& window)
-{
-    if (board.layoutStage != LAYOUT_RESET && board.layoutStage != LAYOUT_RESIZE)
-        return;
-    if (board.layoutStage == LAYOUT_RESET)
-        ResetBoard(board);
-    const int w = board.boardWidth;
-    const int h = board.boardHeight;
-    const ViewSize frame = MainWindowSize(w, h);
-    window.ResizeMainWindow(frame.width, frame.height);
-    const ViewSize scroll = ScrollAreaSize(w, h);
-    window.SetScrollArea(scroll.width, scroll.height);
-    if (board.layoutStage == LAYOUT_RESIZE)
-        board.layoutStage = LAYOUT_STEADY;
-}
 
 // Teal everywhere but the board, the mode label and the two buttons. Each
 // rectangle's outline also covers the row above and the column to its left,
@@ -71,9 +54,9 @@ void PaintCells(Canvas& canvas, int w, int h)
             CopyCentred(canvas, SPR_CELL, 2 * i + 2, 2 * j + 2);
 }
 
-void PaintEdge(Canvas& canvas, int x, int y)
+void PaintEdge(Canvas& canvas, const LatticeNode& node, int x, int y)
 {
-    const int32_t state = board.lattice[x][y].state;
+    const int32_t state = node.state;
     const bool vertical = x % 2 != 0;
     if (state == NODE_WALL)
         CopyCentred(canvas, vertical ? SPR_EDGE_WALL_V : SPR_EDGE_WALL_H, x, y);
@@ -81,19 +64,19 @@ void PaintEdge(Canvas& canvas, int x, int y)
         CopyCentred(canvas, vertical ? SPR_EDGE_OPEN_V : SPR_EDGE_OPEN_H, x, y);
 }
 
-void PaintDot(Canvas& canvas, int x, int y)
+void PaintDot(Canvas& canvas, const LatticeNode& node, int x, int y)
 {
     // A closed dot (DOT_CLOSED added) looks like the open one.
-    const int32_t colour = board.lattice[x][y].dot % DOT_CLOSED;
+    const int32_t colour = node.dot % DOT_CLOSED;
     if (colour == DOT_WHITE)
         CopyCentred(canvas, SPR_DOT_WHITE, x, y);
     else if (colour == DOT_BLACK)
         CopyCentred(canvas, SPR_DOT_BLACK, x, y);
 }
 
-void PaintColouring(Canvas& canvas, int x, int y)
+void PaintColouring(Canvas& canvas, const LatticeNode& node, int x, int y)
 {
-    const int32_t state = board.lattice[x][y].state;
+    const int32_t state = node.state;
     if (state == CELL_WHITE)
         AndCentred(canvas, SPR_FILL_WHITE, x, y);
     else if (state == CELL_BLACK)
@@ -102,16 +85,16 @@ void PaintColouring(Canvas& canvas, int x, int y)
 
 // Three passes over the used lattice, each complete before the next, so that
 // dots cover edges and the colourings tint whatever white lies under them.
-void PaintLattice(Canvas& canvas)
+void PaintLattice(Canvas& canvas, const BoardState& state)
 {
-    ForEachBoardPosition([&](int x, int y) {
+    ForEachBoardPosition(state, [&](int x, int y) {
         if (IsEdgePosition(x, y))
-            PaintEdge(canvas, x, y);
+            PaintEdge(canvas, state.lattice[x][y], x, y);
     });
-    ForEachBoardPosition([&](int x, int y) { PaintDot(canvas, x, y); });
-    ForEachBoardPosition([&](int x, int y) {
+    ForEachBoardPosition(state, [&](int x, int y) { PaintDot(canvas, state.lattice[x][y], x, y); });
+    ForEachBoardPosition(state, [&](int x, int y) {
         if (IsCellPosition(x, y))
-            PaintColouring(canvas, x, y);
+            PaintColouring(canvas, state.lattice[x][y], x, y);
     });
 }
 
@@ -132,10 +115,10 @@ PanelSprites PanelFor(int mode)
     }
 }
 
-void PaintPanel(Canvas& canvas, int w)
+void PaintPanel(Canvas& canvas, int w, int mode)
 {
     const int panel = PanelLeft(w);
-    const PanelSprites sprites = PanelFor(board.editMode);
+    const PanelSprites sprites = PanelFor(mode);
     if (sprites.lower)
         canvas.CopySprite(*sprites.lower, panel, MODE_BUTTON_TOP);
     if (sprites.upper)
@@ -143,47 +126,49 @@ void PaintPanel(Canvas& canvas, int w)
     canvas.CopySprite(*sprites.label, panel, MODE_LABEL_TOP);
 }
 
-// The circle around the cell the solver found contradictory, inscribed in
-// the cell's grid lines. An odd (grid line) coordinate rounds down to the
-// cell left of or above the line.
-void PaintMark(Canvas& canvas)
+// Inside the frame, where every cell, edge and vertex of the board lies.
+bool IsOnBoard(const BoardState& state, int x, int y)
 {
-    if (board.statusCode != STATUS_INVALID)
-        return;
-    const int left = BOARD_LEFT + CELL_PITCH * (board.markX / 2 - 1);
-    const int top = BOARD_TOP + CELL_PITCH * (board.markY / 2 - 1);
-    canvas.DrawEllipseOutline(RectAt(left, top, CELL_PITCH, CELL_PITCH), RGB_RED, 2);
+    return x >= 2 && x <= 2 * state.boardWidth && y >= 2 && y <= 2 * state.boardHeight;
+}
+
+} // namespace
+
+std::optional<Rect> MarkCircle(const BoardState& state)
+{
+    if (state.statusCode != STATUS_INVALID || !IsOnBoard(state, state.markX, state.markY))
+        return std::nullopt;
+    const int left = BOARD_LEFT + CELL_PITCH * (state.markX / 2 - 1);
+    const int top = BOARD_TOP + CELL_PITCH * (state.markY / 2 - 1);
+    return RectAt(left, top, CELL_PITCH, CELL_PITCH);
 }
 
 // A tool's circle has the contradiction mark's size and pen, but is centred
 // on its position itself, so that an edge is circled on its grid line rather
 // than in the cell beside it. On a cell both circles coincide.
-void PaintToolCircles(Canvas& canvas, const ToolResult& shown)
+std::optional<Rect> ToolCircle(const BoardState& state, const LatticePos& at)
 {
+    if (!IsOnBoard(state, at.x, at.y))
+        return std::nullopt;
     constexpr int radius = CELL_PITCH / 2;
-    for (const LatticePos& at : shown.circles) {
-        const Rect box = RectAt(LatticeCentreX(at.x) - radius, LatticeCentreY(at.y) - radius, CELL_PITCH, CELL_PITCH);
-        canvas.DrawEllipseOutline(box, RGB_RED, 2);
-    }
+    return RectAt(LatticeCentreX(at.x) - radius, LatticeCentreY(at.y) - radius, CELL_PITCH, CELL_PITCH);
 }
 
-} // namespace
-
-void PaintBoardView(Canvas& canvas, ViewWindow& window) { PaintBoardView(canvas, window, ToolResult{}); }
-
-void PaintBoardView(Canvas& canvas, ViewWindow& window, const ToolResult& shown)
+void PaintBoardView(Canvas& canvas, const BoardState& state, const ToolResult& shown)
 {
-    ApplyPendingLayout(window);
-    const int w = board.boardWidth;
-    const int h = board.boardHeight;
+    const int w = state.boardWidth;
+    const int h = state.boardHeight;
     PaintBackground(canvas, w, h);
     canvas.CopySprite(SPR_TITLE, TITLE_LEFT, TITLE_TOP);
     const std::string padded = shown.message.empty() ? std::string() : PaddedMessage(shown.message);
-    const std::string_view message = padded.empty() ? BoardState::statusText[board.statusCode] : padded;
+    const std::string_view message = padded.empty() ? BoardState::statusText[state.statusCode] : padded;
     canvas.DrawOpaqueText(MESSAGE_LEFT, MESSAGE_TOP, message, RGB_YELLOW, RGB_TEAL);
     PaintCells(canvas, w, h);
-    PaintLattice(canvas);
-    PaintPanel(canvas, w);
-    PaintMark(canvas);
-    PaintToolCircles(canvas, shown);
+    PaintLattice(canvas, state);
+    PaintPanel(canvas, w, state.editMode);
+    if (const std::optional<Rect> mark = MarkCircle(state))
+        canvas.DrawEllipseOutline(*mark, RGB_RED, 2);
+    for (const LatticePos& at : shown.circles)
+        if (const std::optional<Rect> circle = ToolCircle(state, at))
+            canvas.DrawEllipseOutline(*circle, RGB_RED, 2);
 }

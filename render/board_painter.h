@@ -1,27 +1,24 @@
-// The painting of the board view: the whole picture, drawn afresh from the
-// global `board` on every paint, plus the layout work commands leave pending.
+// The painting of the board view: the whole picture, drawn afresh from a
+// board on every paint. Painting only reads: the layout that a command
+// leaves pending is the window's to carry out first (render/window_layout.h).
 #pragma once
 
+#include <optional>
+
+#include "board/board_state.h"
 #include "render/canvas.h"
 #include "render/tool_result.h"
 
-// What the painting asks of the window that shows the view.
-class ViewWindow {
-public:
-    virtual ~ViewWindow() = default;
-    // The main window's outer size, keeping its position and raising it.
-    virtual void ResizeMainWindow(int width, int height) = 0;
-    // The view's scrollable area, with the default page and line steps.
-    virtual void SetScrollArea(int width, int height) = 0;
-};
+// Paints the view of `state`, with a tool's result over it: its message in
+// place of the status message, and a red circle, one cell across, centred on
+// each of its positions. An empty result paints the board alone.
+void PaintBoardView(Canvas& canvas, const BoardState& state, const ToolResult& shown = {});
 
-// Paints the view. A pending LAYOUT_RESET first resets the board; a pending
-// reset or resize then resizes the window and sets the scrollable area, and
-// leaves layoutStage at LAYOUT_STEADY. Nothing else in the board changes.
-void PaintBoardView(Canvas& canvas, ViewWindow& window);
+// The circle around the position the solver found contradictory, inscribed in
+// its cell (an odd coordinate rounds down to the cell left of or above its
+// grid line): only while statusCode is STATUS_INVALID, and never for a mark
+// off the board, where a contradiction without a position leaves it.
+std::optional<Rect> MarkCircle(const BoardState& state);
 
-// The same, with a tool's result over it: its message in place of the status
-// message, and a red circle, one cell across, centred on each of its
-// positions. An empty result paints exactly what PaintBoardView paints.
-void PaintBoardView(Canvas& canvas, ViewWindow& window, const ToolResult& shown);
-
+// A tool's circle, centred on the position; none for a position off the board.
+std::optional<Rect> ToolCircle(const BoardState& state, const LatticePos& at);

@@ -18,20 +18,20 @@ const PageBrush BLACK_DOT_BRUSH{true, RGB_BLACK};
 int PageX(int x) { return 126 + 26 * x; }
 int PageY(int y) { return -226 - 26 * y; }
 
-void PrintCell(PageCanvas& page, int x, int y)
+void PrintCell(PageCanvas& page, const BoardState& state, int x, int y)
 {
     page.Rectangle({100 + 26 * x, -200 - 26 * y, 152 + 26 * x, -252 - 26 * y}, GRID_PEN, NO_BRUSH);
-    const int32_t state = board.lattice[x][y].state;
+    const int32_t colour = state.lattice[x][y].state;
     const Rect inside{101 + 26 * x, -201 - 26 * y, 151 + 26 * x, -251 - 26 * y};
-    if (state == CELL_WHITE)
+    if (colour == CELL_WHITE)
         page.Rectangle(inside, NO_PEN, WHITE_BLOCK_BRUSH);
-    else if (state == CELL_BLACK)
+    else if (colour == CELL_BLACK)
         page.Rectangle(inside, NO_PEN, BLACK_BLOCK_BRUSH);
 }
 
-void PrintLineAndDot(PageCanvas& page, int x, int y)
+void PrintLineAndDot(PageCanvas& page, const BoardState& state, int x, int y)
 {
-    const LatticeNode& node = board.lattice[x][y];
+    const LatticeNode& node = state.lattice[x][y];
     const int px = PageX(x);
     const int py = PageY(y);
     if (node.state == NODE_WALL && x % 2 != 0 && y % 2 == 0)
@@ -49,13 +49,13 @@ void PrintLineAndDot(PageCanvas& page, int x, int y)
 
 } // namespace
 
-void PaintPrintPage(PageCanvas& page)
+void PaintPrintPage(PageCanvas& page, const BoardState& state)
 {
     page.Text(200, -120, "簡易Korvelショー", PAGE_TITLE_FONT, RGB_BLACK);
     // Two passes, so that no cell's outline or shading covers a wall or dot.
-    ForEachBoardPosition([&](int x, int y) {
+    ForEachBoardPosition(state, [&](int x, int y) {
         if (IsCellPosition(x, y))
-            PrintCell(page, x, y);
+            PrintCell(page, state, x, y);
     });
-    ForEachBoardPosition([&](int x, int y) { PrintLineAndDot(page, x, y); });
+    ForEachBoardPosition(state, [&](int x, int y) { PrintLineAndDot(page, state, x, y); });
 }

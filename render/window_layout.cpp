@@ -13,7 +13,14 @@ ViewSize ScrollAreaSize(int w, int h)
     return {25 * w + 200, std::max(25 * h + 100, 310)};
 }
 
-ViewSize InitialScrollAreaSize(int w, int h)
+WindowFit FitForBoard(int w, int h) { return {MainWindowSize(w, h), ScrollAreaSize(w, h)}; }
+
+std::optional<WindowFit> TakePendingLayout(BoardState& state)
 {
-    return {25 * w + 240, std::max(25 * h + 120, 340)};
+    if (state.layoutStage != LAYOUT_RESET && state.layoutStage != LAYOUT_RESIZE)
+        return std::nullopt;
+    if (state.layoutStage == LAYOUT_RESET)
+        ResetBoard(state);
+    state.layoutStage = LAYOUT_STEADY;
+    return FitForBoard(state.boardWidth, state.boardHeight);
 }

@@ -3,7 +3,8 @@
 
 #include <QImage>
 
-// Paints the board exactly as the view would (the pending layout included)
-// into an image the size of the scrollable area that the layout sets.
-// Needs a QGuiApplication (the offscreen platform will do).
+// Paints the global board exactly as the window shows it, once the window
+// has carried out the layout the board has pending, into an image the size
+// of the scrollable area that the layout sets. The board itself is left as
+// it is. Needs a QGuiApplication (the offscreen platform will do).
 QImage RenderBoardImage();

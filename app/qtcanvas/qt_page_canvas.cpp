@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "app/qtcanvas/qt_canvas.h"
+#include "board/board_document.h"
 #include "render/print_page.h"
 
 QtPageCanvas::QtPageCanvas(QPainter& painter, const QPagedPaintDevice& device)
@@ -77,6 +78,6 @@ void PaintPrintedPage(QPainter& painter, const QPagedPaintDevice& device)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     QtPageCanvas page(painter, device);
-    PaintPrintPage(page);
+    PaintPrintPage(page, board);
     painter.restore();
 }

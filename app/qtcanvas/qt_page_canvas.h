@@ -27,6 +27,7 @@ private:
     double deviceUnitsPerTenthMm;
 };
 
-// Draws the one printed page of the board on `painter`, active on `device`.
+// Draws the one printed page of the global board on `painter`, active on
+// `device`.
 // Leaves the painter's state as it found it.
 void PaintPrintedPage(QPainter& painter, const QPagedPaintDevice& device);

@@ -1,6 +1,7 @@
 // Helpers for driving the real program window in tests.
 #pragma once
 
+#include <QImage>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -12,14 +13,29 @@
 #include "app/korvel_view.h"
 #include "app/main_frame.h"
 
-// Starts the program as it starts for a user, on a fresh default board, and
-// waits until the first paint has fitted the window to the board.
-// `commandLine` is what main() hands on: the program's name, then arguments.
-CMainFrame* StartProgram(const QStringList& commandLine = {});
+// Starts the program as it starts for a user, on a fresh default board and
+// (unless told to keep the one the last run left) with an empty profile, and
+// waits until the window has taken the board's size. `commandLine` is what
+// main() hands on: the program's name, then arguments.
+CMainFrame* StartProgram(const QStringList& commandLine = {}, bool freshProfile = true);
 
-// Lets queued work, paints and window resizes run until the board has no
-// layout pending and the window has taken its size.
+// Takes in whatever the test changed in the board as the view takes in a
+// command's change (the window fits a pending layout, the journal records
+// it), then lets queued work, paints and window resizes run until the
+// window has taken its size.
 void Settle(CMainFrame* frame);
+
+// Puts a fixture on the board and lets the window take it in as it takes in
+// a load: fitted to the board, the change recorded.
+void ShowFixture(CMainFrame* frame, const std::function<void()>& fixture);
+
+// Saves the board the fixture makes (with its layout steady, as after a
+// paint) to `path`, and puts back the board as it was.
+QString WritePuzzleFile(const QString& path, const std::function<void()>& fixture);
+
+// Whether the message line (yellow on teal from (30, 30)) shows any text; a
+// blank line is teal.
+bool MessageLineShowsText(const QImage& picture);
 
 // A click at a point in board coordinates (view pixels plus scroll position).
 void ClickBoard(CKorvelView* view, Qt::MouseButton button, QPoint boardPoint);
@@ -34,6 +50,31 @@ std::string BoardFingerprint();
 // Runs `action` from the event loop of the next modal window to open (not
 // the one open now). Keep the result alive until that window has closed.
 std::unique_ptr<QTimer> OnNextModal(std::function<void(QWidget*)> action);
+
+// While it lives, answers every "変更を保存しますか？" with the button of
+// the text given ("保存", "保存しない" or "キャンセル"), and counts them.
+class SaveQuestionAnswer {
+public:
+    explicit SaveQuestionAnswer(const QString& button);
+    int Asked() const { return *asked; }
+
+private:
+    std::shared_ptr<int> asked;
+    std::unique_ptr<QTimer> watch;
+};
+
+// While it lives, the load and save commands' question for a file is
+// answered with the path given (empty: cancelled), and counted.
+class PuzzlePathAnswer {
+public:
+    explicit PuzzlePathAnswer(const QString& path = {});
+    ~PuzzlePathAnswer();
+    PuzzlePathAnswer(const PuzzlePathAnswer&) = delete;
+    PuzzlePathAnswer& operator=(const PuzzlePathAnswer&) = delete;
+    void Answer(const QString& path);
+    // How often the question came since the last call.
+    int TakeAskCount();
+};
 
 // Answers the next message box with OK and hands back its text; empty when
 // none opened.

@@ -2,13 +2,14 @@
 // answered by the test.
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <functional>
 
-#include "app/puzzle_path_prompt.h"
 #include "app_test_support.h"
 #include "board/board_state.h"
 #include "interaction/interaction.h"
@@ -17,15 +18,6 @@
 
 namespace {
 
-QString chosenPath;
-int askCount = 0;
-
-QString AnswerWithChosenPath(QWidget*, PuzzleFileAction)
-{
-    ++askCount;
-    return chosenPath;
-}
-
 class FileCommandsTest : public testing::Test {
 protected:
     void SetUp() override
@@ -33,27 +25,23 @@ protected:
         ASSERT_TRUE(folder.isValid());
         frame = StartProgram();
         ASSERT_NE(frame, nullptr);
-        askPuzzlePath = AnswerWithChosenPath;
-        askCount = 0;
     }
-    void TearDown() override { askPuzzlePath = AskPuzzlePathWithDialog; }
 
     void Run(const QString& item)
     {
         for (QAction* action : frame->menuBar()->actions().first()->menu()->actions())
             if (action->text() == item)
                 action->trigger();
-        EXPECT_EQ(askCount, 1) << item.toStdString();
-        askCount = 0;
+        EXPECT_EQ(chosenPath.TakeAskCount(), 1) << item.toStdString();
     }
     void Save(const QString& path)
     {
-        chosenPath = path;
+        chosenPath.Answer(path);
         Run(QStringLiteral("ﾃﾞｰﾀを保存する(&W)"));
     }
     void Load(const QString& path)
     {
-        chosenPath = path;
+        chosenPath.Answer(path);
         Run(QStringLiteral("ﾃﾞｰﾀを読み込む(&O)"));
     }
 
@@ -69,6 +57,7 @@ protected:
 
     QTemporaryDir folder;
     CMainFrame* frame = nullptr;
+    PuzzlePathAnswer chosenPath;
 };
 
 TEST_F(FileCommandsTest, SavedPuzzleLoadsBack)
@@ -157,6 +146,47 @@ TEST_F(FileCommandsTest, FailedSaveTellsWhyAndChangesNothing)
         EXPECT_TRUE(message.Text().contains(c.reason)) << message.Text().toStdString();
         EXPECT_EQ(BoardFingerprint(), before);
         EXPECT_FALSE(QFile::exists(c.path));
+    }
+}
+
+// The file keeps the layout stage (its second byte). The window fits itself
+// to the board right after the command that asked for it, so a save writes
+// LAYOUT_STEADY after every command, as it did when the fit waited for the
+// next paint.
+TEST_F(FileCommandsTest, SavesWriteASteadyLayoutAfterEveryCommand)
+{
+    const QString other = folder.filePath("other.kvs");
+    board.boardWidth = 7;
+    board.layoutStage = LAYOUT_RESIZE;
+    Settle(frame);
+    Save(other);
+    const SaveQuestionAnswer discard(QStringLiteral("保存しない"));
+    struct Case {
+        const char* name;
+        std::function<void()> command;
+    };
+    const Case cases[] = {
+        {"start", [] {}},
+        {"load", [&] { Load(other); }},
+        {"undo of a load", [&] { frame->View()->OnUndo(); }},
+        {"clear all", [&] { ClickBoard(frame->View(), Qt::LeftButton, {26 * board.boardWidth + 114, 118}); }},
+        {"size change", [&] {
+             const auto answer = OnNextModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
+             frame->menuBar()->actions().at(2)->trigger();
+         }},
+        {"new puzzle", [&] {
+             const auto answer = OnNextModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
+             frame->View()->OnNewPuzzle();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.command();
+        const QString path = folder.filePath(QString::fromUtf8(c.name) + ".kvs");
+        Save(path);
+        const std::string saved = ReadFileBytes(QFile::encodeName(path).toStdString());
+        ASSERT_GT(saved.size(), 1u);
+        EXPECT_EQ(saved[1], LAYOUT_STEADY);
     }
 }
 

@@ -37,17 +37,6 @@ bool WriteFile(const QString& path, const std::string& bytes)
            && file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
 }
 
-// Whether the message line (yellow on teal from (30, 30)) shows any text.
-bool MessageLineShowsText(CKorvelView* view)
-{
-    const QImage picture = view->viewport()->grab().toImage();
-    for (int y = 30; y < 50; ++y)
-        for (int x = 30; x < 300; ++x)
-            if (picture.pixelColor(x, y) == QColor(255, 255, 0))
-                return true;
-    return false;
-}
-
 // `korvel FILE.kvs`, as a file manager starts the program for a puzzle file,
 // loads it as the load command would. A file that cannot be read leaves the
 // empty start board with the read-error message showing: the start-up reset
@@ -90,7 +79,7 @@ TEST(MainWindowTest, LoadsThePuzzleNamedOnTheCommandLine)
         ASSERT_NE(frame, nullptr);
         EXPECT_EQ(BoardFingerprint(), c.expected);
         EXPECT_EQ(frame->frameGeometry().size(), c.window);
-        EXPECT_EQ(MessageLineShowsText(frame->View()), c.message);
+        EXPECT_EQ(MessageLineShowsText(frame->View()->viewport()->grab().toImage()), c.message);
     }
 }
 

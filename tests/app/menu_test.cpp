@@ -40,6 +40,8 @@ TEST(MenuTest, ItemsOrderAndKeys)
     ASSERT_NE(frame, nullptr);
     const QStringList expected = {
         "ﾌｧｲﾙ(&F)/ﾃﾞｰﾀを読み込む(&O)\tCtrl+O",
+        "ﾌｧｲﾙ(&F)/最近使ったファイル\t",
+        "ﾌｧｲﾙ(&F)/上書き保存(&S)\tCtrl+S",
         "ﾌｧｲﾙ(&F)/ﾃﾞｰﾀを保存する(&W)\t",
         "ﾌｧｲﾙ(&F)/-",
         "ﾌｧｲﾙ(&F)/印刷(&P)\tCtrl+P",
@@ -47,6 +49,8 @@ TEST(MenuTest, ItemsOrderAndKeys)
         "ﾌｧｲﾙ(&F)/ﾌﾟﾘﾝﾀの設定(&R)\t",
         "ﾌｧｲﾙ(&F)/-",
         "ﾌｧｲﾙ(&F)/終了(&X)\t",
+        "編集(&E)/元に戻す(&U)\tCtrl+Z",
+        "編集(&E)/やり直し(&R)\tCtrl+Y",
         "ｻｲｽﾞ変更(&S)\t",
         "ツール(&T)/問題をチェック(&C)\tF7",
         "ツール(&T)/答え合わせ(&A)\tF8",
@@ -61,9 +65,12 @@ TEST(MenuTest, ItemsOrderAndKeys)
         "ﾍﾙﾌﾟ(&H)/ﾊﾞｰｼﾞｮﾝ(&V)\t",
     };
     EXPECT_EQ(MenuItems(frame->menuBar()), expected);
+    // At the start there is nothing to undo or redo and no file was used:
+    // only those items are greyed.
+    const QStringList greyed = {"元に戻す(&U)", "やり直し(&R)", "最近使ったファイル"};
     for (const QAction* action : frame->findChildren<QAction*>()) {
         SCOPED_TRACE(action->text().toStdString());
-        EXPECT_TRUE(action->isEnabled());
+        EXPECT_EQ(action->isEnabled(), !greyed.contains(action->text()));
         EXPECT_FALSE(action->isCheckable());
     }
 }
@@ -92,8 +99,8 @@ TEST(MenuTest, CtrlOAsksForPuzzleToLoad)
     EXPECT_EQ(lastAsked, PuzzleFileAction::Load);
 }
 
-// Undo, cut, copy, paste, pane switching and the generic new and save
-// document keys are not offered: they change nothing and open nothing.
+// Cut, copy, paste, pane switching and the generic new document key are not
+// offered: they change nothing and open nothing.
 TEST(MenuTest, UnusedKeysDoNothing)
 {
     CMainFrame* frame = StartProgram();
@@ -109,10 +116,9 @@ TEST(MenuTest, UnusedKeysDoNothing)
         modal->close();
     });
     const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
-        {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_X, Qt::ControlModifier},
-        {Qt::Key_C, Qt::ControlModifier}, {Qt::Key_V, Qt::ControlModifier},
-        {Qt::Key_F6, Qt::NoModifier},     {Qt::Key_F6, Qt::ShiftModifier},
-        {Qt::Key_N, Qt::ControlModifier}, {Qt::Key_S, Qt::ControlModifier},
+        {Qt::Key_X, Qt::ControlModifier}, {Qt::Key_C, Qt::ControlModifier},
+        {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_F6, Qt::NoModifier},
+        {Qt::Key_F6, Qt::ShiftModifier},  {Qt::Key_N, Qt::ControlModifier},
     };
     for (const auto& [key, modifiers] : keys)
         QTest::keyClick(frame, key, modifiers);

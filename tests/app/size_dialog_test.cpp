@@ -37,7 +37,7 @@ protected:
             if (dialog->isVisible())
                 dialog->reject();
         });
-        QAction* sizeItem = frame->menuBar()->actions().at(1);
+        QAction* sizeItem = frame->menuBar()->actions().at(2);
         ASSERT_EQ(sizeItem->text(), QStringLiteral("ｻｲｽﾞ変更(&S)"));
         sizeItem->trigger();
         EXPECT_TRUE(opened);
@@ -87,6 +87,8 @@ TEST_F(SizeDialogTest, OkResetsBoardAtNewSize)
         {"\u3000８\u3000", "＋６", 8, 6},
         {" 1０ ", "\u3000 ３８", 10, 38},
     };
+    // The dot counts as work; the size change asks first, and is told to go on.
+    const SaveQuestionAnswer discard(QStringLiteral("保存しない"));
     for (const Accepted& c : cases) {
         SCOPED_TRACE(c.width + std::string("x") + c.height);
         board.editMode = MODE_SOLVE;

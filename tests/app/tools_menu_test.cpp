@@ -32,13 +32,7 @@ protected:
         view = frame->View();
     }
 
-    // Puts a fixture on the board and lets the window fit it.
-    void Use(const std::function<void()>& fixture)
-    {
-        fixture();
-        board.layoutStage = LAYOUT_RESIZE;
-        Settle(frame);
-    }
+    void Use(const std::function<void()>& fixture) { ShowFixture(frame, fixture); }
 
     void Choose(const QString& item)
     {
@@ -60,16 +54,6 @@ protected:
     CMainFrame* frame = nullptr;
     CKorvelView* view = nullptr;
 };
-
-// Whether any pixel of the message line is yellow: a blank line is teal.
-bool MessageLineShowsText(const QImage& picture)
-{
-    for (int y = 30; y < 48; ++y)
-        for (int x = 30; x < 30 + 308; ++x)
-            if (picture.pixel(x, y) == qRgb(255, 255, 0))
-                return true;
-    return false;
-}
 
 void Wall(int x, int y) { board.lattice[x][y].state = NODE_WALL; }
 
@@ -95,6 +79,8 @@ TEST_F(ToolsMenuTest, EachItemShowsWhatItFound)
             {"間違いがあります", {{5, 4}}}},
         {"answer, creation mode", [] { StartTwoBlockPuzzle(); board.editMode = MODE_CREATE; }, "答え合わせ(&A)",
             {"解答モードで使えます", {}}},
+        {"answer, after the automatic solve", [] { StartTwoBlockPuzzle(); PressActionButton(nullptr); },
+            "答え合わせ(&A)", {"自動解答の結果です", {}}},
         {"hint, a wall", StartTwoRoundPuzzle, "ヒント(&H)", {"ヒントの線を引きました", {{4, 5}}}},
         {"hint, a wrong mark", [] { StartTwoBlockPuzzle(); Wall(3, 2); }, "ヒント(&H)",
             {"間違いがあります", {{3, 2}}}},
@@ -130,6 +116,7 @@ TEST_F(ToolsMenuTest, ResultLeavesNoPixelBehind)
 
 TEST_F(ToolsMenuTest, ModeChangeLoadAndSizeChangeClearTheResult)
 {
+    const SaveQuestionAnswer discard(QStringLiteral("保存しない"));
     Use(StartTwoBlockPuzzle);
     Choose(QStringLiteral("問題をチェック(&C)"));
     ClickBoard(view, Qt::LeftButton, ModeButton());
@@ -149,7 +136,7 @@ TEST_F(ToolsMenuTest, ModeChangeLoadAndSizeChangeClearTheResult)
         dialog->HeightBox()->setText("6");
         dialog->accept();
     });
-    frame->menuBar()->actions().at(1)->trigger();
+    frame->menuBar()->actions().at(2)->trigger();
     EXPECT_TRUE(view->ShownResult().IsEmpty()) << "size change";
 }
 
@@ -188,11 +175,11 @@ TEST_F(ToolsMenuTest, NewPuzzleIsMadeToTheDialogsChoice)
     const auto watch = OnNextModal([](QWidget* modal) {
         auto* dialog = qobject_cast<CNewPuzzleDlg*>(modal);
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->WidthBox()->value(), 10) << "starts at the current size";
-        EXPECT_EQ(dialog->HeightBox()->value(), 10);
+        EXPECT_EQ(dialog->WidthBox()->text(), "10") << "starts at the current size";
+        EXPECT_EQ(dialog->HeightBox()->text(), "10");
         EXPECT_EQ(dialog->GradeBox()->count(), 3);
-        dialog->WidthBox()->setValue(8);
-        dialog->HeightBox()->setValue(12);
+        dialog->WidthBox()->setText("8");
+        dialog->HeightBox()->setText("12");
         dialog->GradeBox()->setCurrentIndex(1);
         dialog->accept();
     });
@@ -203,7 +190,50 @@ TEST_F(ToolsMenuTest, NewPuzzleIsMadeToTheDialogsChoice)
     EXPECT_EQ(board.editMode, MODE_SOLVE);
     const ViewSize size = MainWindowSize(8, 12);
     EXPECT_EQ(frame->frameGeometry().size(), QSize(size.width, size.height)) << "refitted as after a load";
+    EXPECT_EQ(view->ShownResult().message, "新しい問題（中級）");
     EXPECT_EQ(CheckPuzzle().message, "解は1つです（中級）");
+}
+
+// The dialog reads the size as the size dialog does and warns as it does;
+// what was asked for last is what it offers next, after a restart too.
+TEST_F(ToolsMenuTest, NewPuzzleDialogReadsAndRemembersAsTheSizeDialogDoes)
+{
+    const auto refused = OnNextModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<CNewPuzzleDlg*>(modal);
+        dialog->WidthBox()->setText("26");
+        const MessageBoxCatcher warning;
+        dialog->accept();
+        EXPECT_TRUE(warning.Text().contains(QStringLiteral("6 から 25"))) << warning.Text().toStdString();
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->focusWidget(), dialog->WidthBox());
+        dialog->reject();
+    });
+    Choose(QStringLiteral("新しい問題(&N)..."));
+    EXPECT_EQ(board.boardWidth, 10) << "refused: nothing made";
+
+    const auto fullWidth = OnNextModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<CNewPuzzleDlg*>(modal);
+        dialog->WidthBox()->setText("\u3000＋７ ");
+        dialog->HeightBox()->setText("１１");
+        dialog->GradeBox()->setCurrentIndex(2);
+        dialog->accept();
+    });
+    Choose(QStringLiteral("新しい問題(&N)..."));
+    EXPECT_EQ(board.boardWidth, 7);
+    EXPECT_EQ(board.boardHeight, 11);
+
+    frame = StartProgram({}, false);  // the profile is kept
+    bool opened = false;
+    const auto remembered = OnNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<CNewPuzzleDlg*>(modal);
+        opened = true;
+        EXPECT_EQ(dialog->WidthBox()->text(), "7");
+        EXPECT_EQ(dialog->HeightBox()->text(), "11");
+        EXPECT_EQ(dialog->GradeBox()->currentText(), "上級");
+        dialog->reject();
+    });
+    Choose(QStringLiteral("新しい問題(&N)..."));
+    EXPECT_TRUE(opened);
 }
 
 TEST_F(ToolsMenuTest, CancelledNewPuzzleChangesNothing)

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 #include <vector>
 
 #include "app_test_support.h"
@@ -15,8 +16,9 @@
 
 namespace {
 
+// Public, so that the cases' lambdas can drive it.
 class ViewClickTest : public testing::Test {
-protected:
+public:
     void SetUp() override
     {
         frame = StartProgram();
@@ -95,6 +97,38 @@ TEST_F(ViewClickTest, DoubleClickOnUndoTakesBackTwoMoves)
     EXPECT_EQ(board.lattice[3][2].state, NODE_EMPTY);
     EXPECT_EQ(board.lattice[2][3].state, NODE_EMPTY);
     EXPECT_EQ(board.editMode, MODE_SOLVE);
+}
+
+// The first press of a double click changes the panel's buttons; the second
+// belongs to the button that was there and is dropped, not taken by the
+// button that took its place ("自動解答" then "全クリア" emptied the board).
+TEST_F(ViewClickTest, DoubleClickIsNotTakenByTheButtonTheFirstClickShowed)
+{
+    struct Case {
+        const char* name;
+        std::function<void(ViewClickTest&)> start;
+        int8_t mode;  // after the double click
+    };
+    const Case cases[] = {
+        {"自動解答 then 全クリア", [](ViewClickTest& t) { ClickBoard(t.view, Qt::LeftButton, t.ModeButton()); },
+            MODE_AUTO_SOLVED},
+        {"解答モードへ then 作成モードへ", [](ViewClickTest&) {}, MODE_SOLVE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frame = StartProgram();
+        view = frame->View();
+        ClickBoard(view, Qt::LeftButton, LatticePixel(2, 2));
+        ClickBoard(view, Qt::LeftButton, LatticePixel(5, 5));
+        c.start(*this);
+        DoubleClickBoard(Qt::LeftButton, c.mode == MODE_AUTO_SOLVED ? ActionButton() : ModeButton());
+        EXPECT_EQ(board.editMode, c.mode);
+        EXPECT_EQ(board.lattice[2][2].dot % DOT_CLOSED, DOT_WHITE);
+        EXPECT_EQ(board.lattice[5][5].dot % DOT_CLOSED, DOT_WHITE);
+        // Later presses are presses again.
+        ClickBoard(view, Qt::LeftButton, c.mode == MODE_AUTO_SOLVED ? ActionButton() : ModeButton());
+        EXPECT_NE(board.editMode, c.mode);
+    }
 }
 
 TEST_F(ViewClickTest, LowerButtonSwitchesMode)

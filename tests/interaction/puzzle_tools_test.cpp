@@ -49,6 +49,8 @@ TEST(PuzzleTools, SayWhatTheyFound)
         {"answer: no division", StartUnsolvablePuzzle, CheckAnswer, {"解がありません", {}}},
         {"answer: creation mode", [] { StartTwoBlockPuzzle(); board.editMode = MODE_CREATE; }, CheckAnswer,
             {"解答モードで使えます", {}}},
+        {"answer: after the automatic solve", [] { StartTwoBlockPuzzle(); PressActionButton(nullptr); },
+            CheckAnswer, {"自動解答の結果です", {}}},
         {"hint: complete", [] { StartTwoBlockPuzzle(); Wall(5, 2); Wall(5, 4); }, TakeHint, {"正解です！", {}}},
         {"hint: two divisions", StartAmbiguousPuzzle, TakeHint, {"解が複数あります", AMBIGUOUS_CELLS}},
         {"hint: no division", StartUnsolvablePuzzle, TakeHint, {"解がありません", {}}},
@@ -134,7 +136,8 @@ TEST(PuzzleTools, NewPuzzleIsReadyToPlay)
 {
     StartBoard(10, 10);
     board.layoutStage = LAYOUT_STEADY;
-    StartNewPuzzle(7, 9, 42, Difficulty::TRIAL);
+    const ToolResult result = StartNewPuzzle(7, 9, 42, Difficulty::TRIAL);
+    EXPECT_EQ(result, (ToolResult{"新しい問題（中級）", {}}));
     EXPECT_EQ(board.boardWidth, 7);
     EXPECT_EQ(board.boardHeight, 9);
     EXPECT_EQ(board.editMode, MODE_SOLVE);
@@ -143,16 +146,32 @@ TEST(PuzzleTools, NewPuzzleIsReadyToPlay)
     EXPECT_EQ(CheckPuzzle().message, "解は1つです（中級）");
 }
 
-// No 2 x 2 puzzle needs a search: the new puzzle is unique all the same,
-// and the message says the grade could not be made.
-TEST(PuzzleTools, NewPuzzleTooSmallForItsGradeIsStillUnique)
+struct FallbackCase {
+    int size;
+    Difficulty asked;
+    const char* message;
+    const char* check;
+};
+
+// A grade that does not turn up at a size gives the nearest one below: no
+// 6 x 6 puzzle needs a search, but some need trials; a 2 x 2 one needs
+// neither. The puzzle is unique all the same, and the message names both.
+TEST(PuzzleTools, NewPuzzleFallsBackToTheNearestGradeBelow)
 {
-    StartBoard(10, 10);
-    const ToolResult result = StartNewPuzzle(2, 2, 1, Difficulty::SEARCH);
-    EXPECT_EQ(result.message, "この大きさでは上級を作れません");
-    EXPECT_LE(MessageUnits(result.message), MESSAGE_LINE_UNITS);
-    EXPECT_EQ(AnalyseBoard().divisions, 1);
-    EXPECT_EQ(board.editMode, MODE_SOLVE);
+    const FallbackCase cases[] = {
+        {6, Difficulty::SEARCH, "新しい問題（中級）：上級のない大きさです", "解は1つです（中級）"},
+        {2, Difficulty::SEARCH, "新しい問題（初級）：上級のない大きさです", "解は1つです（初級）"},
+        {2, Difficulty::TRIAL, "新しい問題（初級）：中級のない大きさです", "解は1つです（初級）"},
+    };
+    for (const FallbackCase& c : cases) {
+        SCOPED_TRACE(c.message);
+        StartBoard(10, 10);
+        const ToolResult result = StartNewPuzzle(c.size, c.size, 1, c.asked);
+        EXPECT_EQ(result.message, c.message);
+        EXPECT_LE(MessageUnits(result.message), MESSAGE_LINE_UNITS);
+        EXPECT_EQ(CheckPuzzle().message, c.check);
+        EXPECT_EQ(board.editMode, MODE_SOLVE);
+    }
 }
 
 } // namespace

@@ -15,12 +15,6 @@
 
 namespace {
 
-class NoWindow : public ViewWindow {
-public:
-    void ResizeMainWindow(int, int) override {}
-    void SetScrollArea(int, int) override {}
-};
-
 QImage PaintAtRatioTwo()
 {
     const ViewSize size = ScrollAreaSize(board.boardWidth, board.boardHeight);
@@ -29,8 +23,7 @@ QImage PaintAtRatioTwo()
     image.fill(Qt::white);
     QPainter painter(&image);
     QtCanvas canvas(painter);
-    NoWindow window;
-    PaintBoardView(canvas, window);
+    PaintBoardView(canvas, board);
     return image;
 }
 

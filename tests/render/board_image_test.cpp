@@ -251,7 +251,7 @@ TEST_F(BoardImage, PendingResetPaintsTheClearedBoardAtTheNewSize)
         board.layoutStage = c.stage;
         const QImage image = RenderBoardImage();
         EXPECT_EQ(image.size(), c.size);
-        EXPECT_EQ(board.layoutStage, LAYOUT_STEADY);
+        EXPECT_EQ(board.layoutStage, c.stage) << "the picture is made without touching the board";
         const bool reset = c.stage == LAYOUT_RESET;
         const int panel = 26 * c.w + 64;
         EXPECT_EQ(Region(image, SPR_LABEL_CREATE, panel, 50), Sprite(reset ? SPR_LABEL_CREATE : SPR_LABEL_SOLVE));

@@ -4,6 +4,7 @@
 
 #include "panel_cases.h"
 #include "recording_canvas.h"
+#include "io/puzzle_file.h"
 #include "render/sprites.h"
 #include "support/board_fixture.h"
 
@@ -17,8 +18,7 @@ constexpr int PANEL = 26 * W + 64;
 std::vector<CanvasCall> Paint()
 {
     RecordingCanvas canvas;
-    RecordingWindow window;
-    PaintBoardView(canvas, window);
+    PaintBoardView(canvas, board);
     return canvas.calls;
 }
 
@@ -181,6 +181,12 @@ TEST_F(BoardPainter, CirclesTheMarkedCellOnlyWhenInvalid)
         {STATUS_INVALID, 3, 2, true, {25, 50, 51, 76}},  // an edge rounds down to the cell left of it
         {STATUS_INVALID, 4, 5, true, {51, 76, 77, 102}},
         {STATUS_INVALID, 2 * W, 2 * H, true, {26 * W - 1, 26 * H + 24, 26 * W + 25, 26 * H + 50}},
+        // A contradiction without a position leaves the mark off the board,
+        // at the start's 0, 0 or on the frame: there is nothing to circle.
+        {STATUS_INVALID, 0, 0, false, {}},
+        {STATUS_INVALID, 1, 4, false, {}},
+        {STATUS_INVALID, 4, 2 * H + 1, false, {}},
+        {STATUS_INVALID, 2 * W + 2, 4, false, {}},
         {STATUS_NONE, 2, 2, false, {}},
         {STATUS_UNSOLVABLE, 2, 2, false, {}},
         {STATUS_READ_ERROR, 2, 2, false, {}},
@@ -201,71 +207,24 @@ TEST_F(BoardPainter, CirclesTheMarkedCellOnlyWhenInvalid)
     }
 }
 
-TEST_F(BoardPainter, PendingResetClearsTheBoardBeforeAnythingIsDrawn)
+// Painting only reads: the layout a board has pending is the window's to
+// carry out, and a paint in the middle of any command leaves the board as
+// the command left it.
+TEST_F(BoardPainter, PaintingChangesNothingInTheBoard)
 {
-    StartBoard(10, 10);
-    board.lattice[4][4] = {CELL_BLACK, DOT_BLACK, 1};
-    board.editMode = MODE_SOLVE_EDITED;
-    board.statusCode = STATUS_INVALID;
-    board.layoutStage = LAYOUT_RESET;
-    RecordingCanvas canvas;
-    RecordingWindow window;
-    PaintBoardView(canvas, window);
-
-    EXPECT_EQ(board.layoutStage, LAYOUT_STEADY);
-    EXPECT_EQ(board.editMode, MODE_CREATE);
-    EXPECT_EQ(board.statusCode, STATUS_NONE);
-    EXPECT_EQ(board.lattice[4][4].dot, DOT_NONE);
-    EXPECT_EQ(window.frameSizes, std::vector<ViewSize>({{470, 410}}));
-    EXPECT_EQ(window.scrollAreas, std::vector<ViewSize>({{450, 350}}));
-    // The picture is the cleared board's: blank message, creation panel, no
-    // colouring, no dot and no circle.
-    EXPECT_EQ(canvas.calls[9].text, BoardState::statusText[STATUS_NONE]);
-    EXPECT_EQ(canvas.calls.back(), Copy(SPR_LABEL_CREATE, 26 * 10 + 64, 50));
-    for (const CanvasCall& call : canvas.calls) {
-        EXPECT_NE(call.kind, CanvasCall::AND);
-        EXPECT_NE(call.rect, SPR_DOT_BLACK);
-    }
-}
-
-struct LayoutCase {
-    int8_t stage;
-    int w;
-    int h;
-    std::vector<ViewSize> frames;
-    std::vector<ViewSize> scrolls;
-};
-
-TEST_F(BoardPainter, PendingLayoutFitsTheWindowOnceAndTurnsSteady)
-{
-    const LayoutCase cases[] = {
-        {LAYOUT_RESIZE, 6, 8, {{370, 390}}, {{350, 310}}},
-        {LAYOUT_RESIZE, 25, 38, {{839, 639}}, {{825, 1050}}},
-        {LAYOUT_RESET, 24, 19, {{820, 635}}, {{800, 575}}},
-        {LAYOUT_STEADY, 10, 10, {}, {}},
-    };
-    for (const LayoutCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "stage " << int(c.stage) << ", board " << c.w << " x " << c.h);
-        StartBoard(c.w, c.h);
-        board.lattice[2][2].dot = DOT_WHITE;
-        board.editMode = MODE_SOLVE;
-        board.layoutStage = c.stage;
-        RecordingCanvas canvas;
-        RecordingWindow window;
-        PaintBoardView(canvas, window);
-        EXPECT_EQ(window.frameSizes, c.frames);
-        EXPECT_EQ(window.scrollAreas, c.scrolls);
-        EXPECT_EQ(board.layoutStage, LAYOUT_STEADY);
-        // Only a reset touches the board.
-        const bool reset = c.stage == LAYOUT_RESET;
-        EXPECT_EQ(board.lattice[2][2].dot, reset ? DOT_NONE : DOT_WHITE);
-        EXPECT_EQ(board.editMode, reset ? MODE_CREATE : MODE_SOLVE);
-
-        // The repaint the resize provokes finds nothing pending.
-        RecordingWindow again;
-        PaintBoardView(canvas, again);
-        EXPECT_TRUE(again.frameSizes.empty());
-        EXPECT_TRUE(again.scrollAreas.empty());
+    for (const int8_t stage : {LAYOUT_RESET, LAYOUT_RESIZE, LAYOUT_STEADY}) {
+        SCOPED_TRACE(testing::Message() << "stage " << int(stage));
+        StartBoard(10, 10);
+        board.lattice[4][4] = {CELL_BLACK, DOT_BLACK, 1};
+        board.editMode = MODE_SOLVE_EDITED;
+        board.statusCode = STATUS_INVALID;
+        board.markX = 4;
+        board.markY = 4;
+        board.layoutStage = stage;
+        const std::string before = EncodePuzzle(board);
+        Paint();
+        EXPECT_EQ(EncodePuzzle(board), before);
+        EXPECT_EQ(board.statusCode, STATUS_INVALID);
     }
 }
 

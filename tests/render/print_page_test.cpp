@@ -18,7 +18,7 @@ const PagePen THIN_BLACK_PEN{true, 0, RGB_BLACK};
 std::vector<PageCall> PrintBoard()
 {
     RecordingPage page;
-    PaintPrintPage(page);
+    PaintPrintPage(page, board);
     return page.calls;
 }
 
@@ -45,7 +45,7 @@ protected:
 TEST_F(PrintPage, TitleComesFirstInTheBoldItalicMinchoFace)
 {
     RecordingPage page;
-    PaintPrintPage(page);
+    PaintPrintPage(page, board);
     ASSERT_FALSE(page.calls.empty());
     EXPECT_EQ(page.calls[0], (PageCall{PageCall::TEXT, {200, -120, 200, -120}, {true, 0, RGB_BLACK}, NO_BRUSH,
                                  "簡易Korvelショー"}));

@@ -74,15 +74,6 @@ public:
     }
 };
 
-class RecordingWindow : public ViewWindow {
-public:
-    std::vector<ViewSize> frameSizes;
-    std::vector<ViewSize> scrollAreas;
-
-    void ResizeMainWindow(int width, int height) override { frameSizes.push_back({width, height}); }
-    void SetScrollArea(int width, int height) override { scrollAreas.push_back({width, height}); }
-};
-
 // ---- The printed page ------------------------------------------------------
 
 struct PageCall {

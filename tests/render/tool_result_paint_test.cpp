@@ -12,16 +12,14 @@ namespace {
 std::vector<CanvasCall> Paint(const ToolResult& shown)
 {
     RecordingCanvas canvas;
-    RecordingWindow window;
-    PaintBoardView(canvas, window, shown);
+    PaintBoardView(canvas, board, shown);
     return canvas.calls;
 }
 
 std::vector<CanvasCall> PaintWithout()
 {
     RecordingCanvas canvas;
-    RecordingWindow window;
-    PaintBoardView(canvas, window);
+    PaintBoardView(canvas, board);
     return canvas.calls;
 }
 
