@@ -38,7 +38,7 @@ TEST(CliTimeLimit, AnAnalysisThatReachesItIsUnknownAndWritesNothing)
         {"analyse", RunAnalyse, {in, "--time-limit", TINY_LIMIT, "--first", written, "--show"},
             "solutions=unknown difficulty=-\n"},
         {"check", RunCheck, {in, "--time-limit", TINY_LIMIT}, "check=unknown mark=0,0\n"},
-        {"hint", RunHint, {"--time-limit", TINY_LIMIT, in, written}, "hint=unknown mark=0,0\n"},
+        {"hint", RunHint, {"--time-limit", TINY_LIMIT, in, written}, "hint=unknown mark=0,0 rule=-\n"},
         {"analyse, several files", RunAnalyse, {in, in, "--time-limit", TINY_LIMIT},
             in + ": solutions=unknown difficulty=-\n" + in + ": solutions=unknown difficulty=-\n"},
     };
