@@ -111,7 +111,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliSolverUsage,
             EXIT_USAGE},
         UsageCase{"GenerateSeedsPastTheLast", RunGenerate,
             {"10", "10", "dir", "--seed", "18446744073709551615", "--count", "2"}, EXIT_USAGE},
-        UsageCase{"GenerateUnwritable", RunGenerate, {"10", "10", "/nonexistent/dir/x.kvs"}, EXIT_FILE}),
+        UsageCase{"GenerateUnwritable", RunGenerate, {"10", "10", "/nonexistent/dir/x.kvs"}, EXIT_FILE},
+        UsageCase{"AnalyseNoJobs", RunAnalyse, {"a.kvs", "b.kvs", "--jobs", "0"}, EXIT_USAGE},
+        UsageCase{"AnalyseJobsNotANumber", RunAnalyse, {"a.kvs", "b.kvs", "--jobs", "2x"}, EXIT_USAGE},
+        UsageCase{"AnalyseJobsMissing", RunAnalyse, {"a.kvs", "b.kvs", "--jobs"}, EXIT_USAGE}),
     [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
 
 } // namespace
