@@ -15,13 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Saved(const std::string& name)
-{
-    const std::string path = TempPath(name);
-    SavePuzzleFile(path, board);
-    return path;
-}
-
 // 5 x 3 cells, two divisions whose four open cells lie apart; a white dot
 // on the edge (9,2), between two settled cells, leaves one. Shown in a
 // hand-solved state, so that suggest's OUT has to go back to creation mode.
@@ -52,7 +45,7 @@ TEST(CliSettled, AnalyseCountsTheOpenCellsAndSuggestFindsTheDot)
     for (const SettledCase& c : cases) {
         SCOPED_TRACE(c.name);
         c.start();
-        const std::string in = Saved("settled.kvs");
+        const std::string in = SavedBoard("settled.kvs");
         const CliRun analyse = RunCli(RunAnalyse, {in, "--settled"});
         EXPECT_EQ(analyse.status, EXIT_OK);
         EXPECT_EQ(analyse.out, c.analyse);
@@ -68,7 +61,7 @@ TEST(CliSettled, AnalyseCountsTheOpenCellsAndSuggestFindsTheDot)
 TEST(CliSettled, SuggestedFileHoldsTheWhiteDotInCreationModeAndHasOneDivision)
 {
     StartPuzzleOneDotSettles();
-    const std::string in = Saved("one-dot.kvs");
+    const std::string in = SavedBoard("one-dot.kvs");
     const std::string out = TempPath("one-dot-added.kvs");
     ASSERT_EQ(RunCli(RunSuggest, {in, out}).out, "suggest=9,2\n");
     BoardState suggested;
@@ -85,7 +78,7 @@ TEST(CliSettled, SuggestedFileHoldsTheWhiteDotInCreationModeAndHasOneDivision)
 TEST(CliSettled, ShowMarksTheOpenCells)
 {
     StartAmbiguousPuzzle();
-    const std::string in = Saved("show.kvs");
+    const std::string in = SavedBoard("show.kvs");
     const std::string shown = RunCli(RunAnalyse, {in, "--settled", "--show"}).out;
     EXPECT_EQ(std::count(shown.begin(), shown.end(), '*'), 0) << shown;
     // Four open cells, two ?s each, in two pictures, and one ? in each title.
