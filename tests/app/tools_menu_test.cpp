@@ -39,7 +39,7 @@ protected:
         for (QAction* action : frame->findChildren<QAction*>()) {
             if (action->text() == item) {
                 action->trigger();
-                WaitForTool(view);
+                WaitForTool(frame->View());
                 return;
             }
         }
