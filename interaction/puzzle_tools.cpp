@@ -8,7 +8,6 @@
 #include "interaction/analysis_cache.h"
 #include "interaction/interaction.h"
 #include "solver/answer_check.h"
-#include "solver/hint.h"
 #include "solver/solve_context.h"
 
 namespace {

@@ -40,6 +40,18 @@ void StartSlowBoard()
     RemoveDots(board, 0.25, 8);
 }
 
+// Accepts the next size or new-puzzle dialog with the size given.
+template <class SizeDialog>
+std::unique_ptr<QTimer> AnswerWithSize(const char* width, const char* height)
+{
+    return OnNextModal([=](QWidget* modal) {
+        auto* dialog = qobject_cast<SizeDialog*>(modal);
+        dialog->WidthBox()->setText(width);
+        dialog->HeightBox()->setText(height);
+        dialog->accept();
+    });
+}
+
 // Whether every run, the stopped ones too, has wound down.
 bool AllRunsEnded() { return QThreadPool::globalInstance()->waitForDone(5000); }
 
@@ -152,23 +164,13 @@ TEST_F(ToolWorkTest, WhatChangesTheBoardStopsTheWorkAndGoesAhead)
         {"a load", [&] { view->LoadPuzzle(other); }, [] { return board.boardWidth == 7; }},
         {"a size change",
             [&] {
-                const auto answer = OnNextModal([](QWidget* modal) {
-                    auto* dialog = qobject_cast<CSizeDlg*>(modal);
-                    dialog->WidthBox()->setText("6");
-                    dialog->HeightBox()->setText("8");
-                    dialog->accept();
-                });
+                const auto answer = AnswerWithSize<CSizeDlg>("6", "8");
                 view->OnSizeChange();
             },
             [] { return board.boardWidth == 6 && board.boardHeight == 8; }},
         {"a new puzzle",
             [&] {
-                const auto answer = OnNextModal([](QWidget* modal) {
-                    auto* dialog = qobject_cast<CNewPuzzleDlg*>(modal);
-                    dialog->WidthBox()->setText("6");
-                    dialog->HeightBox()->setText("6");
-                    dialog->accept();
-                });
+                const auto answer = AnswerWithSize<CNewPuzzleDlg>("6", "6");
                 view->OnNewPuzzle();
                 WaitForTool(view);
             },
