@@ -18,7 +18,7 @@ constexpr std::string_view UNSOLVABLE = "解がありません";
 constexpr std::string_view CORRECT = "正解です！";
 constexpr std::string_view INCOMPLETE = "ここまでは正しいです";
 constexpr std::string_view WRONG = "間違いがあります";
-constexpr std::string_view HINT_DRAWN = "ヒントの線を引きました";
+constexpr std::string_view COMMON_WALL_DRAWN = "解が複数あります（共通の線を引きました）";
 constexpr std::string_view SOLVING_ONLY = "解答モードで使えます";
 constexpr std::string_view AUTO_SOLVED = "自動解答の結果です";
 
@@ -110,11 +110,14 @@ ToolResult ResultOf(PuzzleTool tool, const PuzzleAnalysis& analysis)
 ToolResult PlayHint(const Hint& hint, const PuzzleAnalysis& analysis)
 {
     switch (hint.kind) {
-    case HintKind::WALL: {
+    case HintKind::WALL:
+    case HintKind::COMMON_WALL: {
         PlayHintWall(hint.at);
         // The hint may be the last wall the solution lacked.
         const ToolResult after = ResultAfterMove();
-        return Message(after.IsEmpty() ? HINT_DRAWN : std::string_view(after.message), {hint.at});
+        if (!after.IsEmpty())
+            return Message(after.message, {hint.at});
+        return Message(hint.kind == HintKind::WALL ? HintRuleText(hint.rule) : COMMON_WALL_DRAWN, {hint.at});
     }
     case HintKind::WRONG: return Message(WRONG, {hint.at});
     case HintKind::NONE: return Message(CORRECT);
@@ -186,6 +189,21 @@ const PuzzleAnalysis& BoardAnalysis()
 }
 
 bool BoardAnalysisIsKept() { return KeptAnalyses().Find(board) != nullptr; }
+
+std::string_view HintRuleText(HintRule rule)
+{
+    switch (rule) {
+    case HintRule::SEEDING: return "点に接するマスどうしの境目です";
+    case HintRule::BETWEEN_BLOCKS: return "別々の点のブロックの境目です";
+    case HintRule::SYMMETRY: return "点をはさんだ反対側の線と対称です";
+    case HintRule::REACH: return "1つの点からしか届かないマスです";
+    case HintRule::EXPANSION: return "1方向にしか伸びられないブロックです";
+    case HintRule::TRIAL: return "逆を仮定すると矛盾します";
+    case HintRule::ANALYSIS: return "推論で決まらないため解から引きました";
+    case HintRule::NONE: break;
+    }
+    return {};
+}
 
 std::string_view GradeName(Difficulty difficulty)
 {

@@ -43,10 +43,16 @@ ToolResult CheckPuzzle();
 // after the automatic solve that the marks are its work.
 ToolResult CheckAnswer();
 
-// Solving modes: draws one correct wall as an ordinary recorded move and
-// circles it; with a wrong mark on the board circles that mark instead and
-// changes nothing. In creation mode only says where it works.
+// Solving modes: draws one correct wall as an ordinary recorded move,
+// circles it and says why it is right (HintRuleText); on a puzzle with two
+// divisions or more, a wall that every division has, if deduction finds
+// one. With a wrong mark on the board circles that mark instead and changes
+// nothing. In creation mode only says where it works.
 ToolResult TakeHint();
+
+// The message line's reason for a hinted wall: a few words naming the rule
+// that finds it; empty for NONE.
+std::string_view HintRuleText(HintRule rule);
 
 // After a move in a solving mode: "正解です！" once the marks form the one
 // division, else nothing.

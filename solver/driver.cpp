@@ -39,6 +39,7 @@ bool TrialFails(SolveContext& solve, int x, int y, const ReacherEntry& owner)
 void Decide(SolveContext& solve, int x, int y, const ReacherEntry& owner)
 {
     SnapshotLattice(solve, SNAPSHOT_RESTORE);
+    SetClaimRule(solve.record, Deduction::TRIAL);
     ClaimMirrored(solve, x, y, owner.colour, owner.region);
     solve.board->statusCode = STATUS_NONE;
 }

@@ -271,6 +271,7 @@ void ForcedExpansionPass(SolveContext& solve)
     ++solve.expansion.passNumber;
     solve.expansion.passFirstFlood = solve.work.regionFloodNumber + 1;
     BeginPieceJoinDelay(solve);
+    SetClaimRule(solve.record, Deduction::EXPANSION);
     if (solve.index.inStep && NoFloodCanGiveUp(solve))
         ScanWherePassCanAct(solve);
     else

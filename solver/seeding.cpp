@@ -82,6 +82,7 @@ void SeedRegions(SolveContext& solve)
     MarkAllRegionsChanged(solve);
     regionDots.valid = false;
     regionDots.count = 0;
+    SetClaimRule(solve.record, Deduction::SEEDING);
     for (int x = 2; x <= 2 * board.boardWidth; ++x) {
         for (int y = 2; y <= 2 * board.boardHeight; ++y) {
             if (board.lattice[x][y].dot <= 0)
@@ -127,7 +128,11 @@ void ClaimMirrored(SolveContext& solve, int x, int y, int value, int region)
         board.statusCode = STATUS_INVALID;
         return;
     }
+    if (solve.record)
+        solve.record->claimingMirror = true;
     ClaimCell(solve, mx, my, value, region);
+    if (solve.record)
+        solve.record->claimingMirror = false;
     solve.work.changedFlag = 1;
 }
 

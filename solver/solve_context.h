@@ -11,6 +11,7 @@
 #pragma once
 
 #include "board/board_state.h"
+#include "solver/deduction_record.h"
 #include "solver/expansion_marks.h"
 #include "solver/solve_index.h"
 #include "solver/unowned_areas.h"
@@ -34,4 +35,8 @@ struct SolveContext {
 
     // How often the latest RunAutoSolve turned to the trial step.
     int trialSteps = 0;
+
+    // When set, the passes note here why they claim each cell, and in which
+    // order they claim cells and decide edges; the caller owns the record.
+    DeductionRecord* record = nullptr;
 };

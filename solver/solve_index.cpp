@@ -207,6 +207,8 @@ int FirstRegionCellIndex(const SolveContext& solve, int region) { return solve.i
 void MarkEdgeChanged(SolveContext& solve, int ex, int ey)
 {
     solve.written.Note(ex, ey);
+    if (solve.record)
+        solve.record->NoteEdge(ex, ey);
     solve.reachAreas.EdgeDecided(*solve.board, ex, ey);
     // The cells on either side lie one step away across the edge.
     if (ex % 2 == 0) {
@@ -221,6 +223,8 @@ void MarkEdgeChanged(SolveContext& solve, int ex, int ey)
 void MarkCellClaimed(SolveContext& solve, int x, int y)
 {
     solve.written.Note(x, y);
+    if (solve.record)
+        solve.record->NoteClaim(x, y);
     solve.reachAreas.CellClaimed(*solve.board, x, y);
     MarkOwnerChanged(solve, x, y);
     MarkOwnerChanged(solve, x, y - 2);

@@ -75,6 +75,9 @@ inline LatticePos CellOfIndex(int index)
 
 // ---- Regions to propagate --------------------------------------------------
 
+// These two also tell the solve context's deduction record, when it has
+// one, of the claim or the decided edge.
+
 // The regions owning the cells on both sides of an edge changed.
 void MarkEdgeChanged(SolveContext& solve, int ex, int ey);
 // A cell was claimed: its region and the regions beside it changed.

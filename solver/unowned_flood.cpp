@@ -63,6 +63,7 @@ void UnownedReachPass(SolveContext& solve)
     UnownedAreaIndex& reachAreas = solve.reachAreas;
     if (!solve.index.inStep)
         reachAreas.Forget(board);
+    SetClaimRule(solve.record, Deduction::REACH);
     // Cells left out of the walk still have two owners or more, so the walk
     // acts on the same cells in the same order as one over the whole board.
     for (int index = reachAreas.NextCellToCheck(0); index >= 0; index = reachAreas.NextCellToCheck(index + 1)) {

@@ -81,7 +81,7 @@ TEST_F(ToolsMenuTest, EachItemShowsWhatItFound)
             {"解答モードで使えます", {}}},
         {"answer, after the automatic solve", [] { StartTwoBlockPuzzle(); PressActionButton(nullptr); },
             "答え合わせ(&A)", {"自動解答の結果です", {}}},
-        {"hint, a wall", StartTwoRoundPuzzle, "ヒント(&H)", {"ヒントの線を引きました", {{4, 5}}}},
+        {"hint, a wall", StartTwoRoundPuzzle, "ヒント(&H)", {"点に接するマスどうしの境目です", {{4, 5}}}},
         {"hint, a wrong mark", [] { StartTwoBlockPuzzle(); Wall(3, 2); }, "ヒント(&H)",
             {"間違いがあります", {{3, 2}}}},
         {"hint, nothing left", [] { StartTwoBlockPuzzle(); Wall(5, 2); Wall(5, 4); }, "ヒント(&H)",

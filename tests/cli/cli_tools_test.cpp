@@ -35,13 +35,13 @@ TEST(CliTools, CheckAndHintPrintTheirVerdicts)
 {
     const VerdictCase cases[] = {
         {"correct", [] { StartTwoBlockPuzzle(); Wall(5, 2); Wall(5, 4); }, "check=correct mark=0,0\n",
-            "hint=none mark=0,0\n"},
+            "hint=none mark=0,0 rule=-\n"},
         {"incomplete", [] { StartTwoBlockPuzzle(); Wall(5, 2); }, "check=incomplete mark=0,0\n",
-            "hint=wall mark=5,4\n"},
+            "hint=wall mark=5,4 rule=seeding\n"},
         {"wrong", [] { StartTwoBlockPuzzle(); board.lattice[6][4].state = CELL_WHITE; },
-            "check=wrong mark=6,4\n", "hint=wrong mark=6,4\n"},
-        {"ambiguous", StartAmbiguousPuzzle, "check=ambiguous mark=0,0\n", "hint=ambiguous mark=0,0\n"},
-        {"unsolvable", StartUnsolvablePuzzle, "check=unsolvable mark=0,0\n", "hint=unsolvable mark=0,0\n"},
+            "check=wrong mark=6,4\n", "hint=wrong mark=6,4 rule=-\n"},
+        {"ambiguous", StartAmbiguousPuzzle, "check=ambiguous mark=0,0\n", "hint=common mark=5,4 rule=seeding\n"},
+        {"unsolvable", StartUnsolvablePuzzle, "check=unsolvable mark=0,0\n", "hint=unsolvable mark=0,0 rule=-\n"},
     };
     const std::string out = TempPath("hinted.kvs");
     for (const VerdictCase& c : cases) {
@@ -55,7 +55,8 @@ TEST(CliTools, CheckAndHintPrintTheirVerdicts)
         const CliRun hint = RunCli(RunHint, {in, out});
         EXPECT_EQ(hint.status, EXIT_OK);
         EXPECT_EQ(hint.out, c.hint);
-        EXPECT_EQ(fs::exists(out), c.hint.starts_with("hint=wall")) << "OUT is written for a wall only";
+        const bool wall = c.hint.starts_with("hint=wall") || c.hint.starts_with("hint=common");
+        EXPECT_EQ(fs::exists(out), wall) << "OUT is written for a wall or a common wall only";
         fs::remove(in);
     }
     fs::remove(out);
@@ -76,7 +77,7 @@ TEST(CliTools, HintSavesTheWallAsAMove)
         }
         const std::string in = Saved("bare.kvs");
         const std::string out = TempPath("hinted.kvs");
-        EXPECT_EQ(RunCli(RunHint, {in, out}).out, "hint=wall mark=4,5\n");
+        EXPECT_EQ(RunCli(RunHint, {in, out}).out, "hint=wall mark=4,5 rule=seeding\n");
         ASSERT_TRUE(LoadPuzzleFile(out, board));
         EXPECT_EQ(board.lattice[4][5].state, NODE_WALL);
         EXPECT_EQ(board.editMode, MODE_SOLVE_EDITED);

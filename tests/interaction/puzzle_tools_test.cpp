@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "interaction/interaction.h"
 #include "interaction/puzzle_tools.h"
@@ -29,6 +30,17 @@ void Wall(int x, int y) { board.lattice[x][y].state = NODE_WALL; }
 
 const std::vector<LatticePos> AMBIGUOUS_CELLS = {{2, 6}, {4, 2}, {8, 2}, {8, 6}};
 
+constexpr std::string_view COMMON_WALL_DRAWN = "解が複数あります（共通の線を引きました）";
+
+// The ambiguous puzzle with every wall drawn that hints find common to both
+// divisions.
+void StartAmbiguousPuzzleWithCommonWallsDrawn()
+{
+    StartAmbiguousPuzzle();
+    while (TakeHint().message == COMMON_WALL_DRAWN) {
+    }
+}
+
 TEST(PuzzleTools, SayWhatTheyFound)
 {
     const ToolCase cases[] = {
@@ -52,7 +64,9 @@ TEST(PuzzleTools, SayWhatTheyFound)
         {"answer: after the automatic solve", [] { StartTwoBlockPuzzle(); PressActionButton(nullptr); },
             CheckAnswer, {"自動解答の結果です", {}}},
         {"hint: complete", [] { StartTwoBlockPuzzle(); Wall(5, 2); Wall(5, 4); }, TakeHint, {"正解です！", {}}},
-        {"hint: two divisions", StartAmbiguousPuzzle, TakeHint, {"解が複数あります", AMBIGUOUS_CELLS}},
+        {"hint: two divisions", StartAmbiguousPuzzle, TakeHint, {std::string(COMMON_WALL_DRAWN), {{5, 4}}}},
+        {"hint: two divisions, no common wall left", StartAmbiguousPuzzleWithCommonWallsDrawn, TakeHint,
+            {"解が複数あります", AMBIGUOUS_CELLS}},
         {"hint: no division", StartUnsolvablePuzzle, TakeHint, {"解がありません", {}}},
         {"after a move: complete", [] { StartTwoBlockPuzzle(); Wall(5, 2); Wall(5, 4); }, ResultAfterMove,
             {"正解です！", {}}},
@@ -86,7 +100,7 @@ TEST(PuzzleTools, HintIsAnUndoableMove)
     StartTwoRoundPuzzle();
     const std::string bare = Position();
     const ToolResult shown = TakeHint();
-    EXPECT_EQ(shown.message, "ヒントの線を引きました");
+    EXPECT_EQ(shown.message, "点に接するマスどうしの境目です");
     EXPECT_EQ(shown.circles, (std::vector<LatticePos>{{4, 5}}));
     EXPECT_EQ(board.lattice[4][5].state, NODE_WALL);
     EXPECT_EQ(board.historyCount, 1);
@@ -102,6 +116,21 @@ TEST(PuzzleTools, HintIsAnUndoableMove)
     PressActionButton(nullptr);
     EXPECT_EQ(Position(), bare);
     EXPECT_EQ(board.editMode, MODE_SOLVE);
+}
+
+// Each rule has its own few words, and they fit the message line.
+TEST(PuzzleTools, HintRulesHaveTextsThatFitTheMessageLine)
+{
+    std::set<std::string_view> texts;
+    for (const HintRule rule : {HintRule::SEEDING, HintRule::BETWEEN_BLOCKS, HintRule::SYMMETRY, HintRule::REACH,
+             HintRule::EXPANSION, HintRule::TRIAL, HintRule::ANALYSIS}) {
+        SCOPED_TRACE(HintRuleName(rule));
+        const std::string_view text = HintRuleText(rule);
+        EXPECT_FALSE(text.empty());
+        EXPECT_LE(MessageUnits(text), MESSAGE_LINE_UNITS);
+        EXPECT_TRUE(texts.insert(text).second) << "shared with another rule";
+    }
+    EXPECT_LE(MessageUnits(COMMON_WALL_DRAWN), MESSAGE_LINE_UNITS);
 }
 
 TEST(PuzzleTools, HintThatCompletesTheSolutionSaysSo)

@@ -98,7 +98,7 @@ TEST(ToolJobs, WorkOnTheirOwnCopy)
     const Case cases[] = {
         {"check", StartAmbiguousPuzzle, PuzzleTool::CHECK_PUZZLE,
             {"解が複数あります", {{2, 6}, {4, 2}, {8, 2}, {8, 6}}}},
-        {"hint", StartTwoRoundPuzzle, PuzzleTool::HINT, {"ヒントの線を引きました", {{4, 5}}}},
+        {"hint", StartTwoRoundPuzzle, PuzzleTool::HINT, {"点に接するマスどうしの境目です", {{4, 5}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -49,15 +49,7 @@ TEST(RandomDots, ASolvedVerdictAlwaysLeavesAValidDivision)
     std::mt19937 random(20261215);
     int solved = 0;
     for (int round = 0; round < 1500; ++round) {
-        const int width = 1 + static_cast<int>(random() % 8);
-        const int height = 1 + static_cast<int>(random() % 8);
-        StartBoard(width, height);
-        const int dots = 1 + static_cast<int>(random() % (width * height));
-        for (int i = 0; i < dots; ++i) {
-            const int x = 2 + static_cast<int>(random() % (2 * width - 1));
-            const int y = 2 + static_cast<int>(random() % (2 * height - 1));
-            board.lattice[x][y].dot = 1 + static_cast<int>(random() % 2);
-        }
+        StartRandomDots(random, 8);
         const std::string puzzle = BoardPicture(board);
         SolveBoard();
         if (board.statusCode != STATUS_NONE)

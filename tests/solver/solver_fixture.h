@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,22 @@ struct CollisionCase {
 };
 
 inline std::string CollisionName(const testing::TestParamInfo<CollisionCase>& info) { return info.param.name; }
+
+// A board of 1 to maxSide cells each way with dots, white or black, at one
+// to as many random positions as it has cells (a position may be drawn
+// twice).
+inline void StartRandomDots(std::mt19937& random, int maxSide)
+{
+    const int width = 1 + static_cast<int>(random() % maxSide);
+    const int height = 1 + static_cast<int>(random() % maxSide);
+    StartBoard(width, height);
+    const int dots = 1 + static_cast<int>(random() % (width * height));
+    for (int i = 0; i < dots; ++i) {
+        const int x = 2 + static_cast<int>(random() % (2 * width - 1));
+        const int y = 2 + static_cast<int>(random() % (2 * height - 1));
+        board.lattice[x][y].dot = 1 + static_cast<int>(random() % 2);
+    }
+}
 
 inline void PlaceDotList(const std::vector<DotAt>& dots)
 {

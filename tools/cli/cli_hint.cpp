@@ -20,8 +20,9 @@ int RunHint(const CliArgs& args, std::ostream& out, std::ostream& err)
 
     const auto solve = std::make_unique<SolveContext>();
     const Hint hint = FindHint(board, BoardAnalysis(), *solve);
-    out << "hint=" << HintKindName(hint.kind) << " mark=" << hint.at.x << ',' << hint.at.y << '\n';
-    if (hint.kind != HintKind::WALL)
+    out << "hint=" << HintKindName(hint.kind) << " mark=" << hint.at.x << ',' << hint.at.y
+        << " rule=" << HintRuleName(hint.rule) << '\n';
+    if (hint.kind != HintKind::WALL && hint.kind != HintKind::COMMON_WALL)
         return EXIT_OK;
     PlayHintWall(hint.at);
     try {

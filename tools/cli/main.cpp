@@ -32,13 +32,21 @@ const CliCommand commands[] = {
         "open mark on a boundary, or a cell shaded in the other colour than its block's dot. X,Y is\n"
         "0,0 unless S is wrong. The window's answer check judges the same way.\n",
         RunCheck},
-    {"hint", "IN OUT", "add the next wall of IN's hand solution, as the window's hint does, and save to OUT",
-        "Prints one line 'hint=S mark=X,Y'. S is wall: X,Y is the edge of the wall deduction from the\n"
-        "correct walls in IN reaches first, and OUT receives IN with that wall drawn as a solving move\n"
-        "(one more move in the history; a file in creation mode starts solving first). wrong: X,Y is\n"
-        "the first wrong mark, as check names it. none: the solution is complete. ambiguous or\n"
-        "unsolvable: the puzzle has no one division to hint at. OUT is written for wall only; X,Y is\n"
-        "0,0 for none, ambiguous and unsolvable.\n",
+    {"hint", "IN OUT", "add the next wall of IN's hand solution as the window's hint does, name its rule, save to OUT",
+        "Prints one line 'hint=S mark=X,Y rule=R'. S is wall: X,Y is the edge of a wall that the\n"
+        "earliest step of deduction from the correct walls in IN adds, the one nearest the last move\n"
+        "(the board's centre before any move), and OUT receives IN with that wall drawn as a solving\n"
+        "move (one more move in the history; a file in creation mode starts solving first). common: the\n"
+        "puzzle has two divisions or more, and X,Y is a wall that every one of them has, found by\n"
+        "deduction from the dots; OUT is written as for wall. wrong: X,Y is the first wrong mark, as\n"
+        "check names it. none: the solution is complete. ambiguous (and deduction finds no common wall)\n"
+        "or unsolvable: nothing to hint at. OUT is written for wall and common only; X,Y is 0,0 for\n"
+        "none, ambiguous and unsolvable.\n"
+        "R names the rule that finds the wall: seeding (between the cells around two dots), between\n"
+        "(between cells two blocks already hold), symmetry (the mirror of a wall through a dot), reach\n"
+        "(beside a cell only one block can reach), expansion (beside the one cell a piece of a block\n"
+        "can grow into), trial (the other way leads to a contradiction), analysis (deduction stalls;\n"
+        "a boundary of the one division). R is - when S is not wall or common.\n",
         RunHint},
     {"generate", "W H OUT [--seed N] [--difficulty deduction|trial|search] [--any]",
         "make a puzzle of W x H cells with exactly one solution and save it to OUT",
