@@ -11,26 +11,38 @@
 //     seed through cells that still allow it;
 //   - cut cells: a cell whose loss would cut a settled cell of a dot off
 //     its seed belongs to that dot.
-// The search settles a cell with the fewest choices on one dot, propagates
-// and recurses; on return it rules that dot out for the cell and goes on.
-// The two branches share no division, so every division is met once.
+// The search settles one cell at a time (the one with the most recent dead
+// ends for its number of dots) on one of its dots (the one it last had, or
+// the nearest) and propagates. It learns from every dead end, as
+// conflict-driven satisfiability solvers do: each deduction keeps its reason
+// (for reach, the cells that have lost the dot between a cut-off part and
+// the seed, the fewest there are), and a dead end is traced back through
+// them to a clause over cells and dots that no division can break. The
+// clause is kept, so the same conflict is never met again anywhere; the
+// search backs up to the choice the conflict depends on, not just the
+// latest, and now and then starts again from the top keeping all it learnt.
+// A division found is kept and ruled out by one more clause, and the search
+// goes on for a second one.
 //
-// Most puzzles fall to a short search. One that does not first has every
-// choice probed (a choice whose propagation fails is ruled out), and is then
-// counted part by part: parts of the board that share no dot are settled
-// one by one, smallest first.
+// Before any choice, the parts of the board that share no dot are counted:
+// a block whose dot is on a cell centre has an odd number of cells, any
+// other an even one, so a part whose cells have the wrong parity has no
+// division.
 //
 // How state is kept: the domains live in one set of fixed arrays sized for
 // the largest board, owned by the DivisionSearch; every removal is written
-// to a trail, and backing up puts back the removals made since a trail mark.
-// No lattice is copied and nothing is allocated per search node; the trail
-// is reserved once per count. The search reads the stop signal after every
-// so much work, so a stop takes effect within a fraction of a millisecond.
+// to a trail with its reason and level, and backing up puts back the
+// removals made since a trail mark. No lattice is copied; the trail is
+// reserved once per count. The search reads the stop signal after every so
+// much work, so a stop takes effect within a fraction of a millisecond.
 //
 // The files: search_domains.* (the board as the search sees it, the domains
-// and the trail), search_propagation.* (the three rules), search_stop.h
-// (heeding the stop signal) and division_search.cpp (the search, probing
-// and the parts).
+// and the trail), search_propagation.* (the rules), search_clauses.* (learnt
+// clauses and reasons), search_conflicts.* (tracing a dead end),
+// search_explanations.* and search_separators.* (the reasons of reach
+// deductions), search_parts.* (parts and parity), search_levels.h (backing
+// up), search_stop.h (heeding the stop signal) and division_search.cpp (the
+// search).
 #pragma once
 
 #include <cstdint>
@@ -40,8 +52,9 @@
 #include "solver/division.h"
 #include "solver/stop_signal.h"
 
-// How far a first, plain search may go before every choice is probed.
-inline constexpr int64_t QUICK_SEARCH_NODES = 200;
+// Dead ends between two fresh starts of the search, times the Luby
+// sequence (1 1 2 1 1 2 4 ...).
+inline constexpr int64_t RESTART_DEAD_ENDS = 64;
 
 namespace division_search {
 class Searcher;
@@ -61,10 +74,10 @@ public:
     // keeps the first two found: returns 0, 1 or MANY_DIVISIONS, or
     // DIVISIONS_UNKNOWN once `stop` asks it to stop. Reads only the board's
     // size and dots. Two dots whose seed cells overlap allow none.
-    // `quickSearchNodes` bounds the first search; 0 goes straight to
-    // probing.
+    // `restartDeadEnds` (1 or more) sets how often the search starts again
+    // from the top; it changes the way, never the count.
     int Count(const BoardState& board, Division& first, Division& second, const StopSignal& stop = {},
-        int64_t quickSearchNodes = QUICK_SEARCH_NODES);
+        int64_t restartDeadEnds = RESTART_DEAD_ENDS);
 
 private:
     std::unique_ptr<division_search::Searcher> searcher;

@@ -52,14 +52,33 @@ bool SearchDomains::ListDots(const BoardState& board)
     return dotCount > 0;
 }
 
+// A board cell whose mirror through the dot is one too, and neither of
+// them another dot's seed cell.
+bool SearchDomains::MayEverTake(int cell, int dot) const
+{
+    if (!onBoard[cell])
+        return false;
+    const int column = dots[dot].mirrorColumn - ColumnOf(cell);
+    const int row = dots[dot].mirrorRow - RowOf(cell);
+    if (column < 0 || column >= width || row < 0 || row >= height)
+        return false;
+    const int mirror = MirrorCell(cell, dot);
+    return (seedOwner[cell] == NO_DOT || seedOwner[cell] == dot)
+        && (seedOwner[mirror] == NO_DOT || seedOwner[mirror] == dot);
+}
+
 void SearchDomains::ListCells()
 {
     stride = height + 2;
     gridSize = (width + 2) * stride;
     cellCount = 0;
-    for (int column = 0; column < width; ++column)
-        for (int row = 0; row < height; ++row)
-            boardCells[cellCount++] = Cell(column, row);
+    std::fill_n(onBoard.begin(), gridSize, false);
+    for (int column = 0; column < width; ++column) {
+        for (int row = 0; row < height; ++row) {
+            boardCells[cellCount] = Cell(column, row);
+            onBoard[boardCells[cellCount++]] = true;
+        }
+    }
     // Up, left, down, right: the order the walks take.
     steps = {-1, -stride, 1, stride};
 }
@@ -69,36 +88,54 @@ bool SearchDomains::FillDomains()
     words = (dotCount + 63) / 64;
     std::fill_n(domain.begin(), gridSize * words, uint64_t{0});
     std::fill_n(domainSize.begin(), gridSize, 0);
+    std::fill_n(settledDot.begin(), gridSize, NO_DOT);
     size_t total = 0;
     for (int k = 0; k < dotCount; ++k) {
         // Locals in the loop: the compiler cannot tell that the stores into
         // the int arrays leave the members as they were.
         const int stride = words;
-        const int mirrorSum = dots[k].mirrorSum;
         uint64_t* allows = domain.data() + (k >> 6);
         const uint64_t mask = uint64_t{1} << (k & 63);
-        int allowing = 0;
-        ForEachCellInReach(dots[k], [&](int cell) {
-            const int mirror = mirrorSum - cell;
-            const bool free = (seedOwner[cell] == NO_DOT || seedOwner[cell] == k)
-                && (seedOwner[mirror] == NO_DOT || seedOwner[mirror] == k);
-            if (free) {
-                allows[cell * stride] |= mask;
-                ++domainSize[cell];
-                ++allowing;
+        uint64_t* cellsOfDot = dotCells.data() + k * GRID_WORDS;
+        std::fill_n(cellsOfDot, (gridSize + 63) / 64, uint64_t{0});
+        if (++fillRound == 0) {
+            fillMark.fill(0);
+            fillRound = 1;
+        }
+        const int round = fillRound;
+        fillQueue.assign(1, dots[k].seeds[0]);
+        fillMark[dots[k].seeds[0]] = round;
+        for (size_t head = 0; head < fillQueue.size(); ++head) {
+            const int cell = fillQueue[head];
+            allows[cell * stride] |= mask;
+            cellsOfDot[cell >> 6] |= uint64_t{1} << (cell & 63);
+            ++domainSize[cell];
+            for (const int step : steps) {
+                const int next = cell + step;
+                if (fillMark[next] != round && MayEverTake(next, k)) {
+                    fillMark[next] = round;
+                    fillQueue.push_back(next);
+                }
             }
-            return true;
-        });
-        cellsAllowing[k] = allowing;
-        total += static_cast<size_t>(allowing);
+        }
+        cellsAllowing[k] = static_cast<int>(fillQueue.size());
+        total += fillQueue.size();
     }
+    // Every removal is made once on a path of the search, and every cell
+    // is settled behind a marker at most once.
+    const size_t capacity = total + static_cast<size_t>(gridSize);
     trail.clear();
-    trail.reserve(total);
-    earlierPending.assign(total, NO_ENTRY);
+    trail.reserve(capacity);
+    earlierPending.assign(capacity, NO_ENTRY);
+    // Read only where a removal wrote it: no need to clear.
+    const size_t pairs = static_cast<size_t>(gridSize) * static_cast<size_t>(dotCount);
+    if (removedAt.size() < pairs)
+        removedAt.resize(pairs);
+    level = 0;
+    emptiedCell = NO_CELL;
     std::fill_n(newestPending.begin(), dotCount, NO_ENTRY);
-    std::fill_n(reachChecked.begin(), dotCount, false);
-    std::fill_n(newlySettled.begin(), dotCount, false);
-    std::fill_n(failWeight.begin(), dotCount, 1);
+    // The first check of every dot looks for its cut cells.
+    std::fill_n(newlySettled.begin(), dotCount, true);
     settledCount = 0;
     dirtyCount = 0;
     std::fill_n(isDirty.begin(), dotCount, false);
@@ -107,14 +144,22 @@ bool SearchDomains::FillDomains()
         const int cell = boardCells[i];
         if (domainSize[cell] == 0)
             return false;
-        if (domainSize[cell] == 1)
+        if (domainSize[cell] == 1) {
             settledStack[settledCount++] = cell;
+            settledAt[cell] = NO_ENTRY;  // from the start: no place on the trail
+            settledDot[cell] = OnlyDot(cell);
+        }
     }
     for (int k = 0; k < dotCount; ++k) {
         isDirty[k] = true;
         dirtyStack[dirtyCount++] = k;
     }
     return true;
+}
+
+void SearchDomains::KeepRootDomains()
+{
+    std::copy_n(domain.begin(), gridSize * words, rootDomain.begin());
 }
 
 } // namespace division_search

@@ -2,6 +2,14 @@
 // the set of dots whose block may still take it, with a trail of every
 // removal so that a search can back up without copying anything.
 //
+// Every removal on the trail carries its reason, so that a dead end can be
+// traced back to the choices that caused it (see search_conflicts.h): the
+// facts "cell c does not take dot k" (a removal) and "cell c takes dot k"
+// (c came down to k alone) each have a place on the trail and a level, the
+// number of choices made before them. A cell settled on purpose, by a
+// choice or a deduction, gets a marker entry that holds the reason for the
+// whole settlement; the removals it makes follow the marker.
+//
 // Removals also leave notes for propagation: cells that came down to one
 // dot, and for every dot the removals that its reach check has not seen yet
 // (a list threaded through the trail). Propagation empties them when it
@@ -25,14 +33,39 @@ inline constexpr int MAX_GRID = (MAX_BOARD_SIDE + 2) * (MAX_BOARD_SIDE + 2);
 // never more dots to search with than cells.
 inline constexpr int MAX_DOTS = MAX_CELLS;
 inline constexpr int MAX_WORDS = (MAX_DOTS + 63) / 64;
+inline constexpr int GRID_WORDS = (MAX_GRID + 63) / 64;
 inline constexpr int NO_CELL = -1;
 inline constexpr int NO_DOT = -1;
 inline constexpr int NO_ENTRY = -1;
 
-// A trail entry packs a cell and a dot, each below 4096.
+// A trail entry packs a cell and a dot, each below 4096, and two flags.
 static_assert(MAX_GRID <= 4096 && MAX_DOTS <= 4096);
 inline constexpr int TRAIL_SHIFT = 12;
 inline constexpr uint32_t TRAIL_MASK = (1u << TRAIL_SHIFT) - 1;
+// The entry settles its cell on its dot and removes nothing itself.
+inline constexpr uint32_t TRAIL_MARKER = 1u << 24;
+// The removal left its cell with one dot.
+inline constexpr uint32_t TRAIL_SETTLES = 1u << 25;
+
+// Why a removal or a settlement happened. A reason of 0 or more is the
+// place of a list of facts in the search's fact store (search_clauses.h);
+// the others are these.
+inline constexpr int32_t REASON_ROOT = -1;      // at level 0: always so
+inline constexpr int32_t REASON_CHOICE = -2;    // a marker: the search chose it
+inline constexpr int32_t REASON_PARTNER = -3;   // the mirror of the entry before
+inline constexpr int32_t REASON_SETTLED = -4;   // the cell's latest marker took another dot
+inline constexpr int32_t REASON_SYMMETRY = -5;  // a marker: the mirror cell took the dot
+
+struct TrailEntry {
+    uint32_t packed;  // cell << TRAIL_SHIFT | dot, plus flags
+    int32_t reason;
+    int32_t level;
+
+    int Cell() const { return static_cast<int>(packed >> TRAIL_SHIFT & TRAIL_MASK); }
+    int Dot() const { return static_cast<int>(packed & TRAIL_MASK); }
+    bool IsMarker() const { return packed & TRAIL_MARKER; }
+    bool Settles() const { return packed & TRAIL_SETTLES; }
+};
 
 // Cells are numbered column by column over the board and a ring of cells
 // around it, i = (column + 1) * stride + row + 1 with stride = height + 2,
@@ -51,18 +84,23 @@ struct SearchDot {
 
 class SearchDomains {
 public:
-    // Reads the board's size and dots and gives every dot the cells whose
-    // mirror lies on the board, except other dots' seed cells and cells
-    // whose mirror is one. False when that leaves no division: no dot, two
-    // dots on one seed cell, or a cell no dot allows. Every dot is then
-    // noted for a reach check and every single-dot cell as settled.
+    // Reads the board's size and dots and gives every dot the cells it can
+    // reach from its seed through cells whose mirror lies on the board and
+    // that are not, and whose mirror is not, another dot's seed cell. False
+    // when that leaves no division: no dot, two dots on one seed cell, or a
+    // cell no dot allows. Every dot is then noted for a reach check and
+    // every single-dot cell as settled.
     bool Load(const BoardState& board);
+
+    // Keeps the domains as they are now, at level 0, as the ones that facts
+    // are judged against: a dot missing from them is gone for good.
+    void KeepRootDomains();
 
     int width = 0;
     int height = 0;
-    int stride = 0;  // height + 2
+    int stride = 0;    // height + 2
     int gridSize = 0;  // cells with the ring
-    int cellCount = 0;  // cells of the board
+    int cellCount = 0; // cells of the board
     int dotCount = 0;
     int words = 0;  // 64-bit words in one domain
 
@@ -76,7 +114,23 @@ public:
     std::array<uint64_t, MAX_GRID * MAX_WORDS> domain;
     std::array<int, MAX_GRID> domainSize;
     std::array<int, MAX_DOTS> cellsAllowing;  // cells whose domain holds the dot
-    std::vector<uint32_t> trail;
+    // The same, dot by dot: the cells that allow each dot, a bit a cell, so
+    // that a walk over one dot's cells reads a few hundred bytes.
+    std::array<uint64_t, MAX_DOTS * GRID_WORDS> dotCells;
+    std::vector<TrailEntry> trail;
+    int level = 0;  // choices made and not taken back
+
+    // The domains at level 0, and for each cell the place on the trail of
+    // the removal of each dot (valid while the dot is removed), of the
+    // latest settlement and of the latest marker.
+    std::array<uint64_t, MAX_GRID * MAX_WORDS> rootDomain;
+    std::vector<int32_t> removedAt;  // [cell * dotCount + dot]
+    std::array<int32_t, MAX_GRID> settledAt;
+    // The dot of the latest settlement, kept after it is taken back.
+    std::array<int32_t, MAX_GRID> settledDot;
+    std::array<int32_t, MAX_GRID> markerAt;
+    // The cell whose domain ran empty in the latest dead end.
+    int emptiedCell = NO_CELL;
 
     // Notes for propagation. The removals a dot's reach check has not seen:
     // the newest entry's trail index, and for each entry the one before.
@@ -84,9 +138,6 @@ public:
     std::array<int, MAX_DOTS> newestPending;
     // Whether a cell came down to the dot alone since the dot's last check.
     std::array<bool, MAX_DOTS> newlySettled;
-    // Whether the dot's reach has been checked since the domains were
-    // filled: before that its domain need not be in one piece.
-    std::array<bool, MAX_DOTS> reachChecked;
     // Cells that came down to one dot, whose mirrors are still to settle.
     std::array<int, MAX_GRID> settledStack;
     int settledCount = 0;
@@ -98,12 +149,10 @@ public:
     // note.
     int dotBeingChecked = NO_DOT;
 
-    // How often each dot took part in a dead end. The search turns first to
-    // the cells whose dots fail most for their number, where the puzzle is
-    // tight.
-    std::array<int, MAX_DOTS> failWeight;
-
     bool Has(int cell, int dot) const { return (domain[cell * words + (dot >> 6)] >> (dot & 63)) & 1; }
+    const uint64_t* CellsOf(int dot) const { return dotCells.data() + dot * GRID_WORDS; }
+    static bool Holds(const uint64_t* cells, int cell) { return (cells[cell >> 6] >> (cell & 63)) & 1; }
+    bool HadAtRoot(int cell, int dot) const { return (rootDomain[cell * words + (dot >> 6)] >> (dot & 63)) & 1; }
 
     int OnlyDot(int cell) const
     {
@@ -128,25 +177,13 @@ public:
         }
     }
 
-    // Calls visit(cell) for every cell whose mirror through the dot lies on
-    // the board, the only cells the dot can ever allow, until visit returns
-    // false.
     template <class Visit>
-    bool ForEachCellInReach(const SearchDot& dot, Visit visit) const
+    void ForEachRootDotOf(int cell, Visit visit) const
     {
-        const int rows = height;
-        const int columnStep = stride;
-        const int firstColumn = std::max(0, dot.mirrorColumn - (width - 1));
-        const int lastColumn = std::min(width - 1, dot.mirrorColumn);
-        const int firstRow = std::max(0, dot.mirrorRow - (rows - 1));
-        const int lastRow = std::min(rows - 1, dot.mirrorRow);
-        for (int column = firstColumn; column <= lastColumn; ++column) {
-            for (int row = firstRow; row <= lastRow; ++row) {
-                if (!visit((column + 1) * columnStep + row + 1))
-                    return false;
-            }
+        for (int w = 0; w < words; ++w) {
+            for (uint64_t bits = rootDomain[cell * words + w]; bits; bits &= bits - 1)
+                visit(w * 64 + std::countr_zero(bits));
         }
-        return true;
     }
 
     void MarkDirty(int dot)
@@ -157,26 +194,31 @@ public:
         }
     }
 
-    // Rules the dot out for the cell and its mirror; false when a domain
-    // runs empty. A dot allows a cell exactly when it allows the mirror, so
-    // both go together.
-    bool Remove(int cell, int dot)
+    // Rules the dot out for the cell and its mirror, for the reason given;
+    // false when a domain runs empty. A dot allows a cell exactly when it
+    // allows the mirror, so both go together.
+    bool Remove(int cell, int dot, int32_t reason)
     {
         if (!Has(cell, dot))
             return true;
-        RemoveOne(cell, dot);
+        RemoveOne(cell, dot, reason);
         const int mirror = MirrorCell(cell, dot);
         if (mirror != cell)
-            RemoveOne(mirror, dot);
+            RemoveOne(mirror, dot, REASON_PARTNER);
         if (domainSize[cell] > 0 && domainSize[mirror] > 0)
             return true;
-        ++failWeight[dot];
+        emptiedCell = domainSize[cell] == 0 ? cell : mirror;
         return false;
     }
 
-    // Gives the cell to the dot alone.
-    bool Settle(int cell, int dot)
+    // Gives the cell to the dot alone, for the reason given, behind a
+    // marker. The cell must allow the dot and at least one other.
+    bool Settle(int cell, int dot, int32_t reason)
     {
+        const int marker = static_cast<int>(trail.size());
+        trail.push_back({static_cast<uint32_t>(cell) << TRAIL_SHIFT | static_cast<uint32_t>(dot) | TRAIL_MARKER,
+            reason, level});
+        markerAt[cell] = marker;
         for (int w = 0; w < words; ++w) {
             uint64_t others = domain[cell * words + w];
             if (w == dot >> 6)
@@ -184,21 +226,25 @@ public:
             while (others) {
                 const int other = w * 64 + std::countr_zero(others);
                 others &= others - 1;
-                if (!Remove(cell, other))
+                if (!Remove(cell, other, REASON_SETTLED))
                     return false;
             }
         }
+        settledAt[cell] = marker;
         return true;
     }
 
     void UndoTo(size_t mark)
     {
         while (trail.size() > mark) {
-            const uint32_t entry = trail.back();
+            const TrailEntry entry = trail.back();
             trail.pop_back();
-            const int cell = static_cast<int>(entry >> TRAIL_SHIFT);
-            const int dot = static_cast<int>(entry & TRAIL_MASK);
+            if (entry.IsMarker())
+                continue;
+            const int cell = entry.Cell();
+            const int dot = entry.Dot();
             domain[cell * words + (dot >> 6)] |= uint64_t{1} << (dot & 63);
+            dotCells[dot * GRID_WORDS + (cell >> 6)] |= uint64_t{1} << (cell & 63);
             ++domainSize[cell];
             ++cellsAllowing[dot];
         }
@@ -218,20 +264,33 @@ public:
 
 private:
     std::array<int, MAX_GRID> seedOwner;
+    std::array<bool, MAX_GRID> onBoard;
+    std::array<int, MAX_GRID> fillMark{};
+    int fillRound = 0;
+    std::vector<int> fillQueue;
+
+    bool MayEverTake(int cell, int dot) const;
 
     void ListCells();
     bool ListDots(const BoardState& board);
     bool FillDomains();
 
-    void RemoveOne(int cell, int dot)
+    void RemoveOne(int cell, int dot, int32_t reason)
     {
         domain[cell * words + (dot >> 6)] &= ~(uint64_t{1} << (dot & 63));
-        --domainSize[cell];
+        dotCells[dot * GRID_WORDS + (cell >> 6)] &= ~(uint64_t{1} << (cell & 63));
         --cellsAllowing[dot];
-        trail.push_back(static_cast<uint32_t>(cell) << TRAIL_SHIFT | static_cast<uint32_t>(dot));
-        NotePending(dot);
-        if (domainSize[cell] == 1)
+        const int index = static_cast<int>(trail.size());
+        uint32_t packed = static_cast<uint32_t>(cell) << TRAIL_SHIFT | static_cast<uint32_t>(dot);
+        if (--domainSize[cell] == 1) {
+            packed |= TRAIL_SETTLES;
             settledStack[settledCount++] = cell;
+            settledAt[cell] = index;
+            settledDot[cell] = OnlyDot(cell);
+        }
+        trail.push_back({packed, reason, level});
+        removedAt[cell * dotCount + dot] = index;
+        NotePending(dot);
     }
 
     // Notes the removal that the trail's newest entry records.

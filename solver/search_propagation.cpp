@@ -1,9 +1,27 @@
 #include "solver/search_propagation.h"
 
+#include "solver/search_explanations.h"
+
 #include <algorithm>
+#include <bit>
 #include <climits>
 
 namespace division_search {
+
+namespace {
+
+// The sides of the cell, a bit each in the order of `steps`, whose
+// neighbour allows the dot; found without a branch, so that the walk's
+// branches are only the ones its path takes.
+int SidesAllowing(const uint64_t* allows, int cell, const std::array<int, 4>& steps)
+{
+    int sides = 0;
+    for (int side = 0; side < 4; ++side)
+        sides |= static_cast<int>(SearchDomains::Holds(allows, cell + steps[side])) << side;
+    return sides;
+}
+
+} // namespace
 
 void ReachPropagation::NextStamp()
 {
@@ -17,49 +35,60 @@ void ReachPropagation::NextStamp()
 
 // Rules the dot out for the cells of its domain that the latest walk from
 // its seed did not reach. Those lie beside cells removed since the dot's
-// last check, since its domain was in one piece then; on the first check
-// there is no such list, and the dot's whole reach is scanned.
-bool ReachPropagation::RemoveUnreached(SearchDomains& domains, int dot)
+// last check, since its domain was in one piece then (it starts in one
+// piece). The cells are listed first, and then removed for one reason: the
+// cells between them and the seed's side that have lost the dot.
+bool ReachPropagation::RemoveUnreached(SearchDomains& domains, SearchClauses& clauses, int dot)
 {
     // Locals rather than members in the loops: the compiler cannot tell
     // that the stores into the int arrays leave the members as they were.
-    const int words = domains.words;
-    const uint64_t* allows = domains.domain.data() + (dot >> 6);
-    const uint64_t mask = uint64_t{1} << (dot & 63);
+    const uint64_t* allows = domains.CellsOf(dot);
+    // Cut-off cells are marked with the walk's stamp negated.
     const int walk = stamp;
     WalkCell* cells = walkCells.data();
     WalkFrame* stack = walkStack.data();
+    int* found = island.data();
     const std::array<int, 4> steps = domains.steps;
-    const auto removeFrom = [&domains, dot, words, allows, mask, walk, cells, stack, steps](int start) {
-        if (!(allows[start * words] & mask) || cells[start].visit == walk)
+    int size = 0;
+    const auto listFrom = [&](int start) {
+        if (!SearchDomains::Holds(allows, start) || cells[start].visit == walk || cells[start].visit == -walk)
             return true;
         int depth = 0;
         stack[depth++] = {start, 0};
-        cells[start].visit = walk;
+        cells[start].visit = -walk;
         while (depth > 0) {
             const int cell = stack[--depth].cell;
+            found[size++] = cell;
             for (const int step : steps) {
                 const int next = cell + step;
-                if (cells[next].visit != walk && (allows[next * words] & mask)) {
-                    cells[next].visit = walk;
+                if (cells[next].visit != -walk && SearchDomains::Holds(allows, next)) {
+                    cells[next].visit = -walk;
                     stack[depth++] = {next, 0};
                 }
             }
-            if (!domains.Remove(cell, dot))
-                return false;
         }
         return true;
     };
-    if (!domains.reachChecked[dot]) {
-        domains.reachChecked[dot] = true;
-        return domains.ForEachCellInReach(domains.dots[dot], removeFrom);
-    }
     for (int entry = domains.newestPending[dot]; entry != NO_ENTRY; entry = domains.earlierPending[entry]) {
-        const int removed = static_cast<int>(domains.trail[entry] >> TRAIL_SHIFT);
-        for (const int step : steps) {
-            if (!removeFrom(removed + step))
-                return false;
-        }
+        const int removed = domains.trail[entry].Cell();
+        for (const int step : steps)
+            listFrom(removed + step);
+    }
+    if (size == 0)
+        return true;
+    int32_t reason = REASON_ROOT;
+    if (domains.level > 0) {
+        clauses.BeginReason(REASON_CUT_OFF);
+        clauses.AddToReason(dot);
+        clauses.AddToReason(static_cast<int32_t>(domains.trail.size()));
+        clauses.AddToReason(size);
+        for (int i = 0; i < size; ++i)
+            clauses.AddToReason(found[i]);
+        reason = clauses.EndReason();
+    }
+    for (int i = 0; i < size; ++i) {
+        if (!domains.Remove(found[i], dot, reason))
+            return false;
     }
     return true;
 }
@@ -70,22 +99,20 @@ bool ReachPropagation::RemoveUnreached(SearchDomains& domains, int dot)
 // dot its check would find nothing.
 bool ReachPropagation::LostOnlyLeaves(const SearchDomains& domains, int dot)
 {
-    if (!domains.reachChecked[dot] || domains.newlySettled[dot])
+    if (domains.newlySettled[dot])
         return false;
     NextStamp();
-    const int words = domains.words;
-    const uint64_t* allows = domains.domain.data() + (dot >> 6);
-    const uint64_t mask = uint64_t{1} << (dot & 63);
+    const uint64_t* allows = domains.CellsOf(dot);
     const int walk = stamp;
     const int* pending = domains.earlierPending.data();
-    const uint32_t* trail = domains.trail.data();
+    const TrailEntry* trail = domains.trail.data();
     for (int entry = domains.newestPending[dot]; entry != NO_ENTRY; entry = pending[entry])
-        walkCells[trail[entry] >> TRAIL_SHIFT].visit = walk;
+        walkCells[trail[entry].Cell()].visit = walk;
     for (int entry = domains.newestPending[dot]; entry != NO_ENTRY; entry = pending[entry]) {
         int inDomainThen = 0;
-        const int removed = static_cast<int>(trail[entry] >> TRAIL_SHIFT);
+        const int removed = trail[entry].Cell();
         for (const int step : domains.steps)
-            inDomainThen += (allows[(removed + step) * words] & mask) || walkCells[removed + step].visit == walk;
+            inDomainThen += SearchDomains::Holds(allows, removed + step) || walkCells[removed + step].visit == walk;
         if (inDomainThen > 1)
             return false;
     }
@@ -95,17 +122,14 @@ bool ReachPropagation::LostOnlyLeaves(const SearchDomains& domains, int dot)
 // Walks the cells the dot allows, depth first from its seed, noting the cut
 // cells that stand between the seed and a settled cell. Then rules the dot
 // out wherever the walk did not come, and settles the cut cells on it.
-bool ReachPropagation::CheckReach(SearchDomains& domains, int dot, SearchStop& stop)
+bool ReachPropagation::CheckReach(SearchDomains& domains, SearchClauses& clauses, int dot, SearchStop& stop)
 {
     if (LostOnlyLeaves(domains, dot)) {
         domains.newestPending[dot] = NO_ENTRY;
         return true;
     }
     domains.newlySettled[dot] = false;
-    // The dot's bit in every cell's domain: one word column and one mask.
-    const int words = domains.words;
-    const uint64_t* allows = domains.domain.data() + (dot >> 6);
-    const uint64_t mask = uint64_t{1} << (dot & 63);
+    const uint64_t* allows = domains.CellsOf(dot);
     const int root = domains.dots[dot].seeds[0];
     NextStamp();
     // Locals rather than members in the walk: the compiler cannot tell that
@@ -117,38 +141,35 @@ bool ReachPropagation::CheckReach(SearchDomains& domains, int dot, SearchStop& s
     const std::array<int, 4> steps = domains.steps;
     int time = 0;
     int depth = 0;
-    int reached = 1;
-    int cuts = 0;
+    int cutCount = 0;
     cells[root].visit = walk;
     cells[root].discovery = cells[root].lowLink = time++;
-    cells[root].holdsSettled = true;
-    stack[depth++] = {root, 0};
+    cells[root].settledBelow = root;
+    stack[depth++] = {root, SidesAllowing(allows, root, steps)};
     while (depth > 0) {
         // The frame's fields in registers while its neighbours are looked
         // at: no store in the loop to hold up the loads.
         WalkFrame& frame = stack[depth - 1];
         const int cell = frame.cell;
-        int side = frame.nextNeighbour;
+        int sides = frame.sidesLeft;
         int lowLink = cells[cell].lowLink;
         int next = NO_CELL;
-        while (side < 4) {
-            const int around = cell + steps[side++];
-            if (!(allows[around * words] & mask))
-                continue;
+        while (sides != 0) {
+            const int around = cell + steps[std::countr_zero(static_cast<unsigned>(sides))];
+            sides &= sides - 1;
             if (cells[around].visit != walk) {
                 next = around;
                 break;
             }
             lowLink = std::min(lowLink, cells[around].discovery);
         }
-        frame.nextNeighbour = side;
+        frame.sidesLeft = sides;
         cells[cell].lowLink = lowLink;
         if (next != NO_CELL) {
             cells[next].visit = walk;
             cells[next].discovery = cells[next].lowLink = time++;
-            cells[next].holdsSettled = sizes[next] == 1;
-            stack[depth++] = {next, 0};
-            ++reached;
+            cells[next].settledBelow = sizes[next] == 1 ? next : NO_CELL;
+            stack[depth++] = {next, SidesAllowing(allows, next, steps)};
             continue;
         }
         --depth;
@@ -156,28 +177,50 @@ bool ReachPropagation::CheckReach(SearchDomains& domains, int dot, SearchStop& s
             break;
         const int parent = stack[depth - 1].cell;
         cells[parent].lowLink = std::min(cells[parent].lowLink, cells[cell].lowLink);
-        if (cells[cell].holdsSettled) {
-            cells[parent].holdsSettled = true;
+        if (cells[cell].settledBelow != NO_CELL) {
+            if (cells[parent].settledBelow == NO_CELL)
+                cells[parent].settledBelow = cells[cell].settledBelow;
             if (cells[cell].lowLink >= cells[parent].discovery && sizes[parent] > 1)
-                cutCells[cuts++] = parent;
+                cuts[cutCount++] = {parent, cell};
         }
     }
-    // A first check also scans every cell the dot could ever reach.
-    stop.Spend(domains.reachChecked[dot] ? reached : reached + domains.cellCount);
+    const int reached = time;
+    stop.Spend(reached);
 
     domains.dotBeingChecked = dot;
-    bool consistent
-        = (reached == domains.cellsAllowing[dot] && domains.reachChecked[dot]) || RemoveUnreached(domains, dot);
+    bool consistent = reached == domains.cellsAllowing[dot] || RemoveUnreached(domains, clauses, dot);
     domains.dotBeingChecked = NO_DOT;
     domains.newestPending[dot] = NO_ENTRY;
-    for (int i = 0; consistent && i < cuts; ++i)
-        consistent = domains.Settle(cutCells[i], dot);
+    // Beyond a cut cell lies the subtree of its child, with a settled cell.
+    const bool explain = domains.level > 0;
+    for (int i = 0; consistent && i < cutCount; ++i) {
+        const Cut cut = cuts[i];
+        if (domains.domainSize[cut.cell] == 1)
+            continue;
+        int32_t reason = REASON_ROOT;
+        if (explain) {
+            clauses.BeginReason(REASON_NEEDED);
+            clauses.AddToReason(dot);
+            clauses.AddToReason(static_cast<int32_t>(domains.trail.size()));
+            clauses.AddToReason(cells[cut.child].settledBelow);
+            clauses.AddToReason(cut.cell);
+            for (int room = 5; room < NEEDED_NOTE_SIZE; ++room)
+                clauses.AddToReason(0);
+            reason = clauses.EndReason();
+        }
+        consistent = domains.Settle(cut.cell, dot, reason);
+    }
     return consistent;
 }
 
-bool ReachPropagation::Propagate(SearchDomains& domains, SearchStop& stop)
+bool ReachPropagation::Propagate(SearchDomains& domains, SearchClauses& clauses, SearchStop& stop, int32_t& conflict)
 {
+    conflict = NO_ENTRY;
     for (;;) {
+        if (!clauses.Propagate(domains, conflict)) {
+            domains.ClearQueues();
+            return false;
+        }
         while (domains.settledCount > 0) {
             const int cell = domains.settledStack[--domains.settledCount];
             if (domains.domainSize[cell] != 1)
@@ -187,11 +230,13 @@ bool ReachPropagation::Propagate(SearchDomains& domains, SearchStop& stop)
             // A newly settled cell may make cut cells of its dot.
             domains.newlySettled[dot] = true;
             domains.MarkDirty(dot);
-            if (domains.domainSize[mirror] > 1 && !domains.Settle(mirror, dot)) {
+            if (domains.domainSize[mirror] > 1 && !domains.Settle(mirror, dot, REASON_SYMMETRY)) {
                 domains.ClearQueues();
                 return false;
             }
         }
+        if (clauses.head < domains.trail.size())
+            continue;
         if (domains.dirtyCount == 0)
             return true;
         if (stop.Stopped()) {
@@ -200,8 +245,7 @@ bool ReachPropagation::Propagate(SearchDomains& domains, SearchStop& stop)
         }
         const int dot = domains.dirtyStack[--domains.dirtyCount];
         domains.isDirty[dot] = false;
-        if (!CheckReach(domains, dot, stop)) {
-            ++domains.failWeight[dot];
+        if (!CheckReach(domains, clauses, dot, stop)) {
             domains.ClearQueues();
             return false;
         }

@@ -40,12 +40,12 @@ std::string FaultOf(const Division& division)
 
 // The analysis agrees with plain enumeration: the same count up to two, the
 // very division when there is one, two different true divisions otherwise.
-void ExpectAgreesWithEnumeration(int64_t quickSearchNodes)
+void ExpectAgreesWithEnumeration(int64_t restartDeadEnds)
 {
     const std::vector<Division> all = brute_force::AllDivisions();
     Division first;
     Division second;
-    const int count = DivisionSearch().Count(board, first, second, {}, quickSearchNodes);
+    const int count = DivisionSearch().Count(board, first, second, {}, restartDeadEnds);
     const std::string puzzle = BoardPicture(board);
     ASSERT_EQ(count, std::min<int>(static_cast<int>(all.size()), MANY_DIVISIONS)) << puzzle;
     const int w = board.boardWidth;
@@ -65,13 +65,13 @@ void ExpectAgreesWithEnumeration(int64_t quickSearchNodes)
     }
 }
 
-// Both ways the analysis can go: a plain search, and probing every choice
-// first with the board then split into parts.
+// The search as it runs, and starting again from the top after every dead
+// end, which keeps what it learnt and takes other ways.
 void ExpectAgreesWithEnumeration()
 {
-    for (const int64_t quickSearchNodes : {QUICK_SEARCH_NODES, int64_t{0}}) {
-        SCOPED_TRACE("quick search nodes " + std::to_string(quickSearchNodes));
-        ExpectAgreesWithEnumeration(quickSearchNodes);
+    for (const int64_t restartDeadEnds : {RESTART_DEAD_ENDS, int64_t{1}}) {
+        SCOPED_TRACE("restart after " + std::to_string(restartDeadEnds) + " dead ends");
+        ExpectAgreesWithEnumeration(restartDeadEnds);
     }
 }
 
@@ -162,6 +162,52 @@ TEST(AnalysisOnRandomBoards, AgreesWithEnumeration)
     EXPECT_GT(counts[0], 0);
     EXPECT_GT(counts[1], 0);
     EXPECT_GT(counts[MANY_DIVISIONS], 0);
+}
+
+// The puzzle turned over its diagonal: columns become rows.
+void TurnOverDiagonal()
+{
+    static BoardState turned;
+    turned = board;
+    StartBoard(turned.boardHeight, turned.boardWidth);
+    for (int x = 2; x <= 2 * turned.boardWidth; ++x)
+        for (int y = 2; y <= 2 * turned.boardHeight; ++y)
+            board.lattice[y][x].dot = turned.lattice[x][y].dot;
+}
+
+// Puzzles of large blocks, whole (one division or more) and half-finished,
+// with a share of their dots taken away (mostly none, which only learning
+// from dead ends finds in time). The count is the same whichever way the
+// search goes: starting again after every dead end, or on the puzzle
+// turned over its diagonal; and the divisions it finds are true ones.
+TEST(AnalysisOfHalfFinishedPuzzles, CountsTheSameEveryWay)
+{
+    int counts[MANY_DIVISIONS + 1] = {};
+    for (const double share : {0.0, 0.15, 0.3, 0.45}) {
+        for (uint64_t seed = 1; seed <= 12; ++seed) {
+            SCOPED_TRACE("share " + std::to_string(share) + " seed " + std::to_string(seed));
+            const int width = 16 + static_cast<int>(seed % 4);
+            LayGeneratedPuzzle(width, 19 - static_cast<int>(seed % 3), seed, BlockSizes::LARGE);
+            if (share > 0)
+                RemoveDots(board, share, seed);
+            Division first;
+            Division second;
+            const int count = DivisionSearch().Count(board, first, second);
+            ASSERT_GE(count, 0);
+            ++counts[count];
+            if (count >= 1) {
+                EXPECT_EQ(FaultOf(first), "");
+            }
+            if (count == MANY_DIVISIONS) {
+                EXPECT_EQ(FaultOf(second), "");
+            }
+            EXPECT_EQ(DivisionSearch().Count(board, first, second, {}, 1), count);
+            TurnOverDiagonal();
+            EXPECT_EQ(DivisionSearch().Count(board, first, second), count);
+        }
+    }
+    EXPECT_GT(counts[0], 0);
+    EXPECT_GT(counts[1] + counts[MANY_DIVISIONS], 0);
 }
 
 // Puzzles made from a division: the analysis finds that division when it

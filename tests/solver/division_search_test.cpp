@@ -65,8 +65,8 @@ std::vector<std::unique_ptr<BoardState>> SomePuzzles()
     return puzzles;
 }
 
-// 25 x 38 of large blocks: the short search runs out and every choice is
-// probed, thousands of propagations in all.
+// 25 x 38 of large blocks: dozens of choices and dead ends, thousands of
+// propagations, before two divisions are found.
 const BoardState& PuzzleThatNeedsASearch()
 {
     static const std::unique_ptr<BoardState> puzzle = [] {
@@ -116,6 +116,20 @@ TEST(DivisionSearchStop, AStopAtAnyMomentGivesTheTruthOrUnknown)
     EXPECT_GT(unknown, 0);
 }
 
+// A block whose dot sits on a cell centre has an odd number of cells, any
+// other an even one. 25 x 38 of large blocks with a quarter of the dots
+// taken away, seed 3, has 61 dots on cell centres for 950 cells: no
+// division, and the count says so before it even looks at the stop.
+TEST(DivisionSearchStop, ParityDecidesBeforeAnySearch)
+{
+    const auto puzzle = std::make_unique<BoardState>();
+    PuzzleGenerator().Generate(*puzzle, 25, 38, 3, BlockSizes::LARGE);
+    RemoveDots(*puzzle, 0.25, 3);
+    const std::atomic<bool> cancelled{true};
+    DivisionSearch search;
+    EXPECT_EQ(CountWith(search, *puzzle, StopSignal{&cancelled, {}}).divisions, 0);
+}
+
 TEST(DivisionSearchStop, AStopThatNeverComesChangesNothing)
 {
     const std::atomic<bool> notCancelled{false};
@@ -123,11 +137,11 @@ TEST(DivisionSearchStop, AStopThatNeverComesChangesNothing)
     DivisionSearch search;
     DivisionSearch idleSearch;
     for (const auto& puzzle : SomePuzzles()) {
-        for (const int64_t quickSearchNodes : {QUICK_SEARCH_NODES, int64_t{0}}) {
+        for (const int64_t restartDeadEnds : {RESTART_DEAD_ENDS, int64_t{1}}) {
             Counted plain;
-            plain.divisions = search.Count(*puzzle, plain.first, plain.second, {}, quickSearchNodes);
+            plain.divisions = search.Count(*puzzle, plain.first, plain.second, {}, restartDeadEnds);
             Counted watched;
-            watched.divisions = idleSearch.Count(*puzzle, watched.first, watched.second, idle, quickSearchNodes);
+            watched.divisions = idleSearch.Count(*puzzle, watched.first, watched.second, idle, restartDeadEnds);
             ExpectSame(plain, watched, *puzzle);
         }
     }

@@ -1,0 +1,128 @@
+#include "solver/search_clauses.h"
+
+#include <utility>
+
+namespace division_search {
+
+namespace {
+
+// Makes the literal true, for the reason given.
+bool Assert(SearchDomains& domains, int32_t literal, int32_t reason)
+{
+    const int cell = LiteralCell(literal);
+    const int dot = LiteralDot(literal);
+    return LiteralTakes(literal) ? domains.Settle(cell, dot, reason) : domains.Remove(cell, dot, reason);
+}
+
+} // namespace
+
+void SearchClauses::Reset(int gridSize, int dotCount)
+{
+    reasons.clear();
+    clauses.clear();
+    head = 0;
+    for (const int32_t key : keysWatched)
+        listOf[static_cast<size_t>(key)] = NO_ENTRY;
+    keysWatched.clear();
+    listsInUse = 0;
+    dots = dotCount;
+    // Read only where a watch wrote it, and put back above.
+    const size_t keys = 2 * static_cast<size_t>(gridSize) * static_cast<size_t>(dotCount);
+    if (listOf.size() < keys)
+        listOf.resize(keys, NO_ENTRY);
+}
+
+std::vector<SearchClauses::Watcher>* SearchClauses::WatchersOf(int32_t literal)
+{
+    const int32_t list = listOf[Key(literal)];
+    return list == NO_ENTRY ? nullptr : &lists[static_cast<size_t>(list)];
+}
+
+void SearchClauses::Watch(int32_t literal, int32_t clause)
+{
+    const size_t key = Key(literal);
+    if (listOf[key] == NO_ENTRY) {
+        if (listsInUse == lists.size())
+            lists.emplace_back();
+        lists[listsInUse].clear();
+        listOf[key] = static_cast<int32_t>(listsInUse++);
+        keysWatched.push_back(static_cast<int32_t>(key));
+    }
+    lists[static_cast<size_t>(listOf[key])].push_back({clause, literal});
+}
+
+int32_t SearchClauses::Learn(const std::vector<int32_t>& literals)
+{
+    const int32_t offset = static_cast<int32_t>(clauses.size());
+    clauses.push_back(static_cast<int32_t>(literals.size()));
+    clauses.insert(clauses.end(), literals.begin(), literals.end());
+    for (size_t i = 0; i < 2 && i < literals.size(); ++i)
+        Watch(literals[i], offset);
+    return REASON_CLAUSE + offset;
+}
+
+bool SearchClauses::Propagate(SearchDomains& domains, int32_t& conflict)
+{
+    while (head < domains.trail.size()) {
+        const TrailEntry entry = domains.trail[head++];
+        if (entry.IsMarker() || keysWatched.empty())
+            continue;
+        const int cell = entry.Cell();
+        if (!LiteralFell(domains, Literal(cell, entry.Dot(), true), conflict))
+            return false;
+        if (entry.Settles() && !LiteralFell(domains, Literal(cell, domains.settledDot[cell], false), conflict))
+            return false;
+    }
+    return true;
+}
+
+// Looks at the clauses that watch a literal that has just become false:
+// each watches another literal that is not false, or is satisfied, or has
+// one open literal left, which is made true, or has none, a dead end.
+bool SearchClauses::LiteralFell(SearchDomains& domains, int32_t fallen, int32_t& conflict)
+{
+    std::vector<Watcher>* watchers = WatchersOf(fallen);
+    if (!watchers)
+        return true;
+    std::vector<Watcher>& list = *watchers;
+    size_t kept = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const Watcher watcher = list[i];
+        int32_t* literals = clauses.data() + watcher.clause + 1;
+        const int size = clauses[watcher.clause];
+        if (literals[0] == fallen)
+            std::swap(literals[0], literals[1]);
+        if (ValueOf(domains, literals[0]) == Truth::TRUE) {
+            list[kept++] = watcher;
+            continue;
+        }
+        bool moved = false;
+        for (int k = 2; k < size; ++k) {
+            if (ValueOf(domains, literals[k]) != Truth::FALSE) {
+                std::swap(literals[1], literals[k]);
+                Watch(literals[1], watcher.clause);
+                moved = true;
+                break;
+            }
+        }
+        if (moved)
+            continue;
+        list[kept++] = watcher;
+        // A dead end is either this clause, all false, or a domain that the
+        // last literal's deduction empties (conflict NO_ENTRY).
+        if (ValueOf(domains, literals[0]) == Truth::FALSE)
+            conflict = REASON_CLAUSE + watcher.clause;
+        else if (!Assert(domains, literals[0], REASON_CLAUSE + watcher.clause))
+            conflict = NO_ENTRY;
+        else
+            continue;
+        for (++i; i < list.size(); ++i)
+            list[kept++] = list[i];
+        list.resize(kept);
+        return false;
+    }
+    list.resize(kept);
+    return true;
+}
+
+} // namespace division_search
