@@ -1,6 +1,9 @@
 #include "app/tool_worker.h"
 
 #include <QtConcurrent/QtConcurrentRun>
+#include <chrono>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -33,9 +36,11 @@ void CToolWorker::Start(Work work)
     std::shared_ptr<ToolWorkAreas> areas = TakeWorkAreas();
     auto* watcher = new Watcher(this);
     connect(watcher, &Watcher::finished, this, [this, watcher, areas] { OnRunDone(watcher, areas); });
-    watcher->setFuture(QtConcurrent::run([work = std::move(work), stop, areas] {
+    watcher->setFuture(QtConcurrent::run([work = std::move(work), stop, areas, hold = std::exchange(holdNextRun, false)] {
         StopSignal signal;
         signal.cancel = stop.get();
+        while (hold && !signal.Requested())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return work(*areas, signal);
     }));
     running = watcher;

@@ -43,6 +43,11 @@ public:
 
     bool IsRunning() const { return running != nullptr; }
 
+    // Makes the next run wait until it is stopped before it starts its work,
+    // so that it lasts as long as whoever watches it needs, however fast the
+    // work itself has become.
+    void HoldNextRunUntilStopped() { holdNextRun = true; }
+
 signals:
     // The run in progress has gone on for SLOW_AFTER_MS without a result.
     void Slow();
@@ -57,6 +62,7 @@ private:
 
     Watcher* running = nullptr;  // the run in progress, none once cancelled
     std::shared_ptr<std::atomic<bool>> runningStop;
+    bool holdNextRun = false;
     QTimer slowTimer;
     // Work areas of runs that have ended, for the next ones.
     std::vector<std::shared_ptr<ToolWorkAreas>> idleAreas;

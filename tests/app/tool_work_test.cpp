@@ -33,7 +33,8 @@ namespace {
 constexpr auto CHECK_PUZZLE = "問題をチェック(&C)";
 
 // Large blocks with a quarter of the dots taken away, as an author's puzzle
-// looks halfway: its analysis takes well over a minute in this build.
+// looks halfway. The check on it is held until stopped (HoldNextRun), so it
+// lasts as long as a test needs, however fast the search becomes.
 void StartSlowBoard()
 {
     PuzzleGenerator().Generate(board, 25, 38, 8, BlockSizes::LARGE);
@@ -67,6 +68,8 @@ protected:
     }
 
     void Use(const std::function<void()>& fixture) { ShowFixture(frame, fixture); }
+
+    void HoldNextRun() { frame->findChild<CToolWorker*>()->HoldNextRunUntilStopped(); }
 
     // Chooses a menu item and returns at once, as the menu does.
     void Trigger(const QString& item)
@@ -104,6 +107,7 @@ TEST_F(ToolWorkTest, WindowKeepsAnsweringWhileACheckRunsAndEscStopsIt)
     QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
     ticker.start();
 
+    HoldNextRun();
     Trigger(CHECK_PUZZLE);
     EXPECT_TRUE(view->ToolRunning());
     EXPECT_TRUE(view->ShownResult().IsEmpty()) << "no word at first";
@@ -181,6 +185,7 @@ TEST_F(ToolWorkTest, WhatChangesTheBoardStopsTheWorkAndGoesAhead)
         Use(StartSlowBoard);
         frame->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        HoldNextRun();
         Trigger(CHECK_PUZZLE);
         ASSERT_TRUE(QTest::qWaitFor([&] { return SaysWorking(); }, 5000));
         c.action();
@@ -196,6 +201,7 @@ TEST_F(ToolWorkTest, ClosingTheWindowStopsTheWork)
 {
     const SaveQuestionAnswer discard(QStringLiteral("保存しない"));
     Use(StartSlowBoard);
+    HoldNextRun();
     Trigger(CHECK_PUZZLE);
     ASSERT_TRUE(view->ToolRunning());
     frame->close();
