@@ -15,13 +15,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// 5 x 3 cells, two divisions whose four open cells lie apart; a white dot
-// on the edge (9,2), between two settled cells, leaves one. Shown in a
-// hand-solved state, so that suggest's OUT has to go back to creation mode.
-void StartPuzzleOneDotSettles()
+// The puzzle one dot settles, in a hand-solved state, so that suggest's OUT
+// has to go back to creation mode.
+void StartHandSolvedPuzzleOneDotSettles()
 {
-    StartBoard(5, 3);
-    PlaceDots({{4, 2, DOT_WHITE}, {5, 4, DOT_WHITE}, {10, 4, DOT_BLACK}, {6, 6, DOT_WHITE}});
+    StartPuzzleOneDotSettles();
     board.editMode = MODE_SOLVE_EDITED;
     board.lattice[3][2].state = NODE_WALL;
 }
@@ -38,7 +36,7 @@ TEST(CliSettled, AnalyseCountsTheOpenCellsAndSuggestFindsTheDot)
     const SettledCase cases[] = {
         {"unique", StartTwoBlockPuzzle, "solutions=1 difficulty=deduction open=0\n", "suggest=none\n"},
         {"ambiguous", StartAmbiguousPuzzle, "solutions=2 difficulty=- open=4\n", "suggest=none\n"},
-        {"settled by one dot", StartPuzzleOneDotSettles, "solutions=2 difficulty=- open=4\n", "suggest=9,2\n"},
+        {"settled by one dot", StartHandSolvedPuzzleOneDotSettles, "solutions=2 difficulty=- open=4\n", "suggest=9,2\n"},
         {"unsolvable", StartUnsolvablePuzzle, "solutions=0 difficulty=- open=9\n", "suggest=6,6\n"},
     };
     const std::string out = TempPath("suggested.kvs");
@@ -60,7 +58,7 @@ TEST(CliSettled, AnalyseCountsTheOpenCellsAndSuggestFindsTheDot)
 
 TEST(CliSettled, SuggestedFileHoldsTheWhiteDotInCreationModeAndHasOneDivision)
 {
-    StartPuzzleOneDotSettles();
+    StartHandSolvedPuzzleOneDotSettles();
     const std::string in = SavedBoard("one-dot.kvs");
     const std::string out = TempPath("one-dot-added.kvs");
     ASSERT_EQ(RunCli(RunSuggest, {in, out}).out, "suggest=9,2\n");
