@@ -271,40 +271,28 @@ ToolResult StartNewPuzzle(int width, int height, uint64_t seed, Difficulty diffi
 ToolWorkAreas::ToolWorkAreas() = default;
 ToolWorkAreas::~ToolWorkAreas() = default;
 
-PuzzleAnalyser& ToolWorkAreas::Analyser()
+namespace {
+
+// A work area, made the first time it is asked for.
+template <class Area>
+Area& MadeOnce(std::unique_ptr<Area>& area)
 {
-    if (!analyser_)
-        analyser_ = std::make_unique<PuzzleAnalyser>();
-    return *analyser_;
+    if (!area)
+        area = std::make_unique<Area>();
+    return *area;
 }
 
-UniquePuzzleGenerator& ToolWorkAreas::Generator()
-{
-    if (!generator_)
-        generator_ = std::make_unique<UniquePuzzleGenerator>();
-    return *generator_;
-}
+} // namespace
 
-SolveContext& ToolWorkAreas::HintSolve()
-{
-    if (!hintSolve_)
-        hintSolve_ = std::make_unique<SolveContext>();
-    return *hintSolve_;
-}
+PuzzleAnalyser& ToolWorkAreas::Analyser() { return MadeOnce(analyser_); }
 
-DivisionSearch& ToolWorkAreas::OpenCellSearch()
-{
-    if (!openCellSearch_)
-        openCellSearch_ = std::make_unique<DivisionSearch>();
-    return *openCellSearch_;
-}
+UniquePuzzleGenerator& ToolWorkAreas::Generator() { return MadeOnce(generator_); }
 
-UniqueDotFinder& ToolWorkAreas::DotFinder()
-{
-    if (!dotFinder_)
-        dotFinder_ = std::make_unique<UniqueDotFinder>();
-    return *dotFinder_;
-}
+SolveContext& ToolWorkAreas::HintSolve() { return MadeOnce(hintSolve_); }
+
+DivisionSearch& ToolWorkAreas::OpenCellSearch() { return MadeOnce(openCellSearch_); }
+
+UniqueDotFinder& ToolWorkAreas::DotFinder() { return MadeOnce(dotFinder_); }
 
 std::optional<ToolResult> ToolAnswerAtOnce(PuzzleTool tool)
 {
