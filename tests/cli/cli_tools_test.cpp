@@ -16,14 +16,6 @@ namespace fs = std::filesystem;
 
 void Wall(int x, int y) { board.lattice[x][y].state = NODE_WALL; }
 
-// Saves the board as it stands now to a temporary file.
-std::string Saved(const std::string& name)
-{
-    const std::string path = TempPath(name);
-    SavePuzzleFile(path, board);
-    return path;
-}
-
 struct VerdictCase {
     const char* name;
     std::function<void()> start;
@@ -47,7 +39,7 @@ TEST(CliTools, CheckAndHintPrintTheirVerdicts)
     for (const VerdictCase& c : cases) {
         SCOPED_TRACE(c.name);
         c.start();
-        const std::string in = Saved("verdict.kvs");
+        const std::string in = SavedBoard("verdict.kvs");
         const CliRun check = RunCli(RunCheck, {in});
         EXPECT_EQ(check.status, EXIT_OK);
         EXPECT_EQ(check.out, c.check);
@@ -75,7 +67,7 @@ TEST(CliTools, HintSavesTheWallAsAMove)
             SolvingClick(BUTTON_RIGHT, 2, 2);
             movesBefore = 1;
         }
-        const std::string in = Saved("bare.kvs");
+        const std::string in = SavedBoard("bare.kvs");
         const std::string out = TempPath("hinted.kvs");
         EXPECT_EQ(RunCli(RunHint, {in, out}).out, "hint=wall mark=4,5 rule=seeding\n");
         ASSERT_TRUE(LoadPuzzleFile(out, board));
@@ -93,7 +85,7 @@ TEST(CliTools, HintSavesTheWallAsAMove)
 TEST(CliTools, UnwritableHintIsAFileError)
 {
     StartTwoRoundPuzzle();
-    const std::string in = Saved("bare.kvs");
+    const std::string in = SavedBoard("bare.kvs");
     const std::string out = TempPath("no-such-folder") + "/out.kvs";
     const CliRun run = RunCli(RunHint, {in, out});
     EXPECT_EQ(run.status, EXIT_FILE);

@@ -104,7 +104,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliSolverUsage,
         UsageCase{"GenerateNotANumber", RunGenerate, {"ten", "10", "x.kvs"}, EXIT_USAGE},
         UsageCase{"GenerateBadSeed", RunGenerate, {"10", "10", "x.kvs", "--seed", "-1"}, EXIT_USAGE},
         UsageCase{"GenerateMissingOut", RunGenerate, {"10", "10"}, EXIT_USAGE},
-        UsageCase{"GenerateUnwritable", RunGenerate, {"10", "10", "/nonexistent/dir/x.kvs"}, EXIT_FILE}),
+        UsageCase{"GenerateNoCount", RunGenerate, {"10", "10", "dir", "--count", "0"}, EXIT_USAGE},
+        UsageCase{"GenerateCountTooLarge", RunGenerate, {"10", "10", "dir", "--count", "1000000001"}, EXIT_USAGE},
+        UsageCase{"GenerateNoJobs", RunGenerate, {"10", "10", "dir", "--count", "2", "--jobs", "0"}, EXIT_USAGE},
+        UsageCase{"GenerateTooManyJobs", RunGenerate, {"10", "10", "dir", "--count", "2", "--jobs", "257"},
+            EXIT_USAGE},
+        UsageCase{"GenerateSeedsPastTheLast", RunGenerate,
+            {"10", "10", "dir", "--seed", "18446744073709551615", "--count", "2"}, EXIT_USAGE},
+        UsageCase{"GenerateUnwritable", RunGenerate, {"10", "10", "/nonexistent/dir/x.kvs"}, EXIT_FILE},
+        UsageCase{"AnalyseNoJobs", RunAnalyse, {"a.kvs", "b.kvs", "--jobs", "0"}, EXIT_USAGE},
+        UsageCase{"AnalyseJobsNotANumber", RunAnalyse, {"a.kvs", "b.kvs", "--jobs", "2x"}, EXIT_USAGE},
+        UsageCase{"AnalyseJobsMissing", RunAnalyse, {"a.kvs", "b.kvs", "--jobs"}, EXIT_USAGE}),
     [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
 
 } // namespace

@@ -8,7 +8,9 @@
 #include <sstream>
 #include <string>
 
+#include "board/board_document.h"
 #include "cli_commands.h"
+#include "io/puzzle_file.h"
 
 struct CliRun {
     int status;
@@ -27,4 +29,12 @@ inline CliRun RunCli(int (*command)(const CliArgs&, std::ostream&, std::ostream&
 inline std::string TempPath(const std::string& name)
 {
     return (std::filesystem::path(testing::TempDir()) / (std::to_string(::getpid()) + "-" + name)).string();
+}
+
+// Saves the test board as it stands now to TempPath(name).
+inline std::string SavedBoard(const std::string& name)
+{
+    const std::string path = TempPath(name);
+    SavePuzzleFile(path, board);
+    return path;
 }

@@ -1,21 +1,15 @@
-#include <charconv>
+#include "cli_generate.h"
+
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <random>
 
 #include "cli_commands.h"
+#include "cli_options.h"
 #include "io/puzzle_file.h"
-#include "solver/unique_puzzle.h"
 
 namespace {
-
-template <class Number>
-bool ParseNumber(const std::string& text, Number& value)
-{
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end && !text.empty();
-}
 
 bool ParseDifficulty(const std::string& text, Difficulty& difficulty)
 {
@@ -28,35 +22,87 @@ bool ParseDifficulty(const std::string& text, Difficulty& difficulty)
     return false;
 }
 
+// Far below the largest int, so that counting the items of a batch never
+// overflows, however many workers count past the last one.
+constexpr int MAX_COUNT = 1'000'000'000;
+
+bool ParseCount(const std::string& text, int& count)
+{
+    return ParseNumber(text, count) && count >= 1 && count <= MAX_COUNT;
+}
+
 uint64_t RandomSeed()
 {
     std::random_device device;
     return (static_cast<uint64_t>(device()) << 32) | device();
 }
 
+int GenerateOne(const PuzzleOrder& order, uint64_t seed, const std::string& outPath, std::ostream& out,
+    std::ostream& err)
+{
+    // Written to its own board: the command needs none loaded.
+    const auto puzzle = std::make_unique<BoardState>();
+    const int blocks = PuzzleMaker().Make(order, seed, *puzzle);
+    if (blocks == 0) {
+        err << "korvel-cli generate: " << NoPuzzleFound(order) << " for " << order.width << 'x' << order.height
+            << " within " << UNIQUE_PUZZLE_ATTEMPTS << " tries; try another size or seed\n";
+        return EXIT_NOT_FOUND;
+    }
+    try {
+        SavePuzzleFile(outPath, *puzzle);
+    } catch (const PuzzleFileError& e) {
+        return FileError("generate", e.what(), err);
+    }
+    out << "size=" << order.width << 'x' << order.height << " blocks=" << blocks << " seed=" << seed << '\n';
+    return EXIT_OK;
+}
+
 } // namespace
+
+int PuzzleMaker::Make(const PuzzleOrder& order, uint64_t seed, BoardState& puzzle)
+{
+    return order.any ? random_->Generate(puzzle, order.width, order.height, seed)
+                     : unique_->Generate(puzzle, order.width, order.height, seed, order.difficulty);
+}
+
+std::string PuzzleMaker::GradeWord(const PuzzleOrder& order, const BoardState& puzzle)
+{
+    if (order.any)
+        return "any";
+    return DifficultyName(order.difficulty == Difficulty::NONE ? grader_->Grade(puzzle) : order.difficulty);
+}
+
+std::string NoPuzzleFound(const PuzzleOrder& order)
+{
+    const std::string grade =
+        order.difficulty == Difficulty::NONE ? "" : std::string(DifficultyName(order.difficulty)) + " ";
+    return "no " + grade + "puzzle with one solution found";
+}
 
 int RunGenerate(const CliArgs& args, std::ostream& out, std::ostream& err)
 {
-    std::vector<std::string> positional;
+    CliArgs positional;
+    PuzzleOrder order;
     bool seeded = false;
-    bool any = false;
-    bool graded = false;
     uint64_t seed = 0;
-    Difficulty difficulty = Difficulty::NONE;
+    int count = 0;
+    int jobs = DefaultJobs();
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--seed") {
-            if (i + 1 == args.size() || !ParseNumber(args[i + 1], seed))
+            if (!TakeValue(args, i, ParseNumber<uint64_t>, seed))
                 return UsageError("generate", "--seed needs a whole number from 0 to 18446744073709551615", err);
             seeded = true;
-            ++i;
         } else if (args[i] == "--difficulty") {
-            if (i + 1 == args.size() || !ParseDifficulty(args[i + 1], difficulty))
+            if (!TakeValue(args, i, ParseDifficulty, order.difficulty))
                 return UsageError("generate", "--difficulty needs deduction, trial or search", err);
-            graded = true;
-            ++i;
         } else if (args[i] == "--any") {
-            any = true;
+            order.any = true;
+        } else if (args[i] == "--count") {
+            if (!TakeValue(args, i, ParseCount, count))
+                return UsageError("generate", "--count needs a whole number from 1 to 1000000000", err);
+        } else if (args[i] == "--jobs") {
+            if (!TakeValue(args, i, ParseJobs, jobs))
+                return UsageError("generate", JOBS_USAGE, err);
         } else if (args[i].size() > 1 && args[i][0] == '-') {
             return UsageError("generate", "unknown option '" + args[i] + "'", err);
         } else {
@@ -65,32 +111,17 @@ int RunGenerate(const CliArgs& args, std::ostream& out, std::ostream& err)
     }
     if (positional.size() != 3)
         return UsageError("generate", "expects W, H and OUT", err);
-    int width = 0;
-    int height = 0;
-    if (!ParseNumber(positional[0], width) || !ParseNumber(positional[1], height) || width < 1
-        || width > MAX_BOARD_SIDE || height < 1 || height > MAX_BOARD_SIDE)
+    if (!ParseNumber(positional[0], order.width) || !ParseNumber(positional[1], order.height) || order.width < 1
+        || order.width > MAX_BOARD_SIDE || order.height < 1 || order.height > MAX_BOARD_SIDE)
         return UsageError("generate", "W and H must be whole numbers from 1 to " + std::to_string(MAX_BOARD_SIDE),
             err);
-    if (any && graded)
+    if (order.any && order.difficulty != Difficulty::NONE)
         return UsageError("generate", "--any and --difficulty do not go together", err);
-    if (!seeded)
-        seed = RandomSeed();
-
-    // Written to its own board: the command needs none loaded.
-    const auto puzzle = std::make_unique<BoardState>();
-    const int blocks = any ? PuzzleGenerator().Generate(*puzzle, width, height, seed)
-                           : UniquePuzzleGenerator().Generate(*puzzle, width, height, seed, difficulty);
-    if (blocks == 0) {
-        err << "korvel-cli generate: no " << (graded ? std::string(DifficultyName(difficulty)) + " " : "")
-            << "puzzle with one solution found for " << width << 'x' << height << " within "
-            << UNIQUE_PUZZLE_ATTEMPTS << " tries; try another size or seed\n";
-        return EXIT_NOT_FOUND;
-    }
-    try {
-        SavePuzzleFile(positional[2], *puzzle);
-    } catch (const PuzzleFileError& e) {
-        return FileError("generate", e.what(), err);
-    }
-    out << "size=" << width << 'x' << height << " blocks=" << blocks << " seed=" << seed << '\n';
-    return EXIT_OK;
+    if (!seeded)  // a random start of a batch leaves room for its seeds
+        seed = count > 0 ? RandomSeed() >> 1 : RandomSeed();
+    if (count == 0)
+        return GenerateOne(order, seed, positional[2], out, err);
+    if (static_cast<uint64_t>(count - 1) > std::numeric_limits<uint64_t>::max() - seed)
+        return UsageError("generate", "the seeds of --seed and --count go past 18446744073709551615", err);
+    return GenerateBatch(order, seed, count, jobs, positional[2], out, err);
 }

@@ -3,6 +3,7 @@
 
 #include "board/board_document.h"
 #include "cli_commands.h"
+#include "cli_options.h"
 #include "interaction/puzzle_tools.h"
 #include "io/puzzle_file.h"
 #include "solver/hint.h"
@@ -10,23 +11,25 @@
 
 int RunHint(const CliArgs& args, std::ostream& out, std::ostream& err)
 {
-    for (const std::string& arg : args)
-        if (arg.size() > 1 && arg[0] == '-')
-            return UsageError("hint", "unknown option '" + arg + "'", err);
-    if (args.size() != 2)
+    CliArgs files;
+    TimeLimit limit;
+    if (const int status = ReadFilesAndTimeLimit("hint", args, files, limit, err); status != EXIT_OK)
+        return status;
+    if (files.size() != 2)
         return UsageError("hint", "expects IN and OUT", err);
-    if (!LoadForCli("hint", args[0], err))
+    if (!LoadForCli("hint", files[0], err))
         return EXIT_FILE;
 
+    PuzzleAnalyser analyser;
     const auto solve = std::make_unique<SolveContext>();
-    const Hint hint = FindHint(board, BoardAnalysis(), *solve);
+    const Hint hint = FindHint(board, analyser.Analyse(board, StartTimeLimit(limit)), *solve);
     out << "hint=" << HintKindName(hint.kind) << " mark=" << hint.at.x << ',' << hint.at.y
         << " rule=" << HintRuleName(hint.rule) << '\n';
     if (hint.kind != HintKind::WALL && hint.kind != HintKind::COMMON_WALL)
         return EXIT_OK;
     PlayHintWall(hint.at);
     try {
-        SavePuzzleFile(args[1], board);
+        SavePuzzleFile(files[1], board);
     } catch (const PuzzleFileError& e) {
         return FileError("hint", e.what(), err);
     }

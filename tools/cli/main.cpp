@@ -15,24 +15,32 @@ const CliCommand commands[] = {
         "position circled on screen), 2 (beyond the solver). --show also prints the solved board.\n"
         "OUT, when given, receives the result in auto-solved mode.\n",
         RunSolve},
-    {"analyse", "IN [--first OUT1] [--second OUT2] [--show]",
+    {"analyse", "IN... [--first OUT1] [--second OUT2] [--show] [--jobs N] [--time-limit SECONDS]",
         "count the divisions of IN's puzzle (0, 1, or 2 for two or more) and grade a unique one",
         "Prints one line 'solutions=S difficulty=D'. S is 0 (no division), 1 (exactly one) or 2 (two\n"
         "or more). For one division D tells how the automatic solve fares: deduction (it solves the\n"
         "puzzle without trials), trial (it needs the trial step) or search (it gives up, and only the\n"
         "analysis finds the division); otherwise D is '-'. The count is exact on every board a file can\n"
         "hold. OUT1 and OUT2 receive the first and second division as a solved board (auto-solved\n"
-        "mode); --show prints them, marking with * the cells where the two differ.\n",
+        "mode); --show prints them, marking with * the cells where the two differ.\n"
+        "--time-limit bounds each analysis: one that reaches it prints 'solutions=unknown\n"
+        "difficulty=-', writes and shows nothing, and still exits 0. Without it there is no limit.\n"
+        "With several files, prints one line per file in the order given, 'IN: solutions=S\n"
+        "difficulty=D', or 'IN: error: reason' for a file that cannot be read, and exits 2 if any\n"
+        "could not. They are analysed on N threads at once (--jobs, the number of cores unless\n"
+        "given); the output is the same for every N. --first, --second and --show take one IN only.\n",
         RunAnalyse},
-    {"check", "IN", "judge the hand solution in IN against its puzzle's one division",
+    {"check", "IN [--time-limit SECONDS]", "judge the hand solution in IN against its puzzle's one division",
         "Prints one line 'check=S mark=X,Y'. S is correct (every boundary is a wall and no mark is\n"
         "wrong), incomplete (no mark is wrong, but boundaries are missing), wrong (X,Y is the lattice\n"
         "position of the first wrong mark, x outer, y inner), ambiguous (the puzzle has two divisions\n"
-        "or more) or unsolvable (it has none). A mark is wrong when it is a wall inside a block, an\n"
-        "open mark on a boundary, or a cell shaded in the other colour than its block's dot. X,Y is\n"
-        "0,0 unless S is wrong. The window's answer check judges the same way.\n",
+        "or more), unsolvable (it has none) or unknown (the analysis reached --time-limit). A mark is\n"
+        "wrong when it is a wall inside a block, an open mark on a boundary, or a cell shaded in the\n"
+        "other colour than its block's dot. X,Y is 0,0 unless S is wrong. The window's answer check\n"
+        "judges the same way.\n",
         RunCheck},
-    {"hint", "IN OUT", "add the next wall of IN's hand solution as the window's hint does, name its rule, save to OUT",
+    {"hint", "IN OUT [--time-limit SECONDS]",
+        "add the next wall of IN's hand solution as the window's hint does, name its rule, save to OUT",
         "Prints one line 'hint=S mark=X,Y rule=R'. S is wall: X,Y is the edge of a wall that the\n"
         "earliest step of deduction from the correct walls in IN adds, the one nearest the last move\n"
         "(the board's centre before any move), and OUT receives IN with that wall drawn as a solving\n"
@@ -40,22 +48,30 @@ const CliCommand commands[] = {
         "puzzle has two divisions or more, and X,Y is a wall that every one of them has, found by\n"
         "deduction from the dots; OUT is written as for wall. wrong: X,Y is the first wrong mark, as\n"
         "check names it. none: the solution is complete. ambiguous (and deduction finds no common wall)\n"
-        "or unsolvable: nothing to hint at. OUT is written for wall and common only; X,Y is 0,0 for\n"
-        "none, ambiguous and unsolvable.\n"
+        "or unsolvable: nothing to hint at. unknown: the analysis reached --time-limit. OUT is written\n"
+        "for wall and common only; X,Y is 0,0 for none, ambiguous, unsolvable and unknown.\n"
         "R names the rule that finds the wall: seeding (between the cells around two dots), between\n"
         "(between cells two blocks already hold), symmetry (the mirror of a wall through a dot), reach\n"
         "(beside a cell only one block can reach), expansion (beside the one cell a piece of a block\n"
         "can grow into), trial (the other way leads to a contradiction), analysis (deduction stalls;\n"
         "a boundary of the one division). R is - when S is not wall or common.\n",
         RunHint},
-    {"generate", "W H OUT [--seed N] [--difficulty deduction|trial|search] [--any]",
+    {"generate", "W H OUT [--seed N] [--difficulty deduction|trial|search] [--any] [--count K] [--jobs J]",
         "make a puzzle of W x H cells with exactly one solution and save it to OUT",
         "Divides the board at random into point-symmetric blocks and puts each block's dot, white or\n"
         "black, at its centre of symmetry, until the analysis finds exactly one division. With\n"
         "--difficulty the puzzle also has that grade (see analyse). --any keeps the first random\n"
         "division, whose solution need not be unique. The puzzle is saved in creation mode. The same\n"
         "seed always gives the same puzzle; without --seed a random one is taken. Exits 4 when no\n"
-        "puzzle of the kind asked for turns up in 5000 tries, as on tiny boards.\n",
+        "puzzle of the kind asked for turns up in 5000 tries, as on tiny boards.\n"
+        "With --count, OUT is a folder, created if missing, that receives K puzzles of seeds N, N+1,\n"
+        "..., named by size, grade and seed: 10x10-trial-000123.kvs. The grade is the one asked for,\n"
+        "else the one the puzzle has; 'any' with --any. The puzzles are made on J threads at once\n"
+        "(--jobs, the number of cores unless given) and are the same, byte for byte, for every J.\n"
+        "Prints 'seed=S: error: ...' for a seed without a puzzle and 'FILE: error: reason' for a\n"
+        "file that cannot be written, in seed order, then 'size=WxH puzzles=P seeds=N-M'. On a\n"
+        "terminal, stderr shows the progress. Exits 2 if a file could not be written, else 4 if a\n"
+        "seed gave no puzzle.\n",
         RunGenerate},
 #ifdef KORVEL_CLI_PAINTS
     {"render", "IN OUT.png", "paint IN as the window shows it, into a PNG image",
@@ -90,9 +106,11 @@ void PrintOverview(std::ostream& out)
            "  0  success\n"
            "  1  usage error: unknown command or option, wrong arguments\n"
            "  2  a file cannot be read, is not a puzzle file the program accepts, or cannot be\n"
-           "     written; one line 'korvel-cli COMMAND: PATH: reason' on stderr\n"
+           "     written; one line 'korvel-cli COMMAND: PATH: reason' on stderr, or for a batch\n"
+           "     'PATH: error: reason' among its lines on stdout\n"
            "  3  an internal error of the program; one line 'korvel-cli COMMAND: internal error: ...'\n"
-           "  4  generate found no puzzle of the kind asked for\n";
+           "  4  generate found no puzzle of the kind asked for\n"
+           "An analysis stopped by --time-limit is no error: it reports 'unknown' and exits 0.\n";
 }
 
 void PrintCommandHelp(const CliCommand& command, std::ostream& out)
