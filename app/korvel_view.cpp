@@ -4,19 +4,22 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyleHints>
 #include <QTimer>
 #include <QWindow>
 
 #include "app/qtcanvas/qt_canvas.h"
+#include "app/tool_worker.h"
 #include "board/board_document.h"
 #include "interaction/puzzle_tools.h"
 #include "render/board_painter.h"
 #include "render/screen_geometry.h"
 
 // The board the program starts with has its reset pending; the view carries
-// it out and fits the window to the board before anything is shown.
-CKorvelView::CKorvelView(QWidget* parent) : QAbstractScrollArea(parent)
+// it out and fits the window to the board before anything is shown. Esc
+// stops a tool's work wherever the focus is in the window.
+CKorvelView::CKorvelView(QWidget* parent) : QAbstractScrollArea(parent), toolWorker(new CToolWorker(this))
 {
     setFrameShape(QFrame::NoFrame);
     // Every paint covers every pixel it is asked for, so nothing is erased
@@ -26,6 +29,11 @@ CKorvelView::CKorvelView(QWidget* parent) : QAbstractScrollArea(parent)
     TakePendingLayout(board);
     FitWindow(FitForBoard(board.boardWidth, board.boardHeight));
     journal = std::make_unique<BoardJournal>(board);
+    connect(toolWorker, &CToolWorker::Slow, this, &CKorvelView::ShowToolWorking);
+    connect(toolWorker, &CToolWorker::Ended, this, &CKorvelView::EndToolWorking);
+    auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    cancel->setContext(Qt::WindowShortcut);
+    connect(cancel, &QShortcut::activated, this, &CKorvelView::OnCancelTool);
 }
 
 CKorvelView::~CKorvelView() = default;
@@ -153,11 +161,12 @@ void CKorvelView::mouseReleaseEvent(QMouseEvent* event)
 // user's fast second click on a dot or a button.
 void CKorvelView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
 
-// Any press takes away what a tool showed and the read-error message; a move
-// that completes the hand solution shows that it does. A right press edits
-// the board only: it never presses a button.
+// Any press stops a tool's work and takes away what a tool showed and the
+// read-error message; a move that completes the hand solution shows that it
+// does. A right press edits the board only: it never presses a button.
 void CKorvelView::OnButtonDown(MouseButton button, QPoint point, quint64 time)
 {
+    StopTool();
     buttonDown = 1;
     clickPoint = point;
     ClearResult();
@@ -190,7 +199,7 @@ void CKorvelView::BoardStep(MouseButton button, QPoint boardPoint)
     const bool solving = board.editMode != MODE_CREATE;
     CarryOut(LatticeClick(button, pos->x, pos->y));
     if (solving)
-        ShowResult(ResultAfterMove());
+        UseTool(PuzzleTool::AFTER_MOVE);
 }
 
 // Runs after every left press, whether or not the board was hit. A press that comes as the second half of a
@@ -211,7 +220,7 @@ void CKorvelView::ButtonStep(QPoint boardPoint, quint64 time)
         const bool solves = board.editMode == MODE_SOLVE;
         CarryOut(PressActionButton([this] { viewport()->repaint(); }));
         if (undoes)
-            ShowResult(ResultAfterMove());
+            UseTool(PuzzleTool::AFTER_MOVE);
         if (const std::optional<Rect> mark = MarkCircle(board); solves && mark)
             ScrollToShow(*mark);
     }

@@ -4,7 +4,9 @@
 // and redo, and the file it belongs to. Every paint draws the board afresh;
 // every handler changes the board through the interaction and file
 // operations, fits the window to a board whose layout it left pending,
-// records the change and asks for the repaint.
+// records the change and asks for the repaint. A tool's analysis and a new
+// puzzle are worked out off the window's thread (app/tool_worker.h), and
+// whatever changes the board stops that work first.
 #pragma once
 
 #include <QAbstractScrollArea>
@@ -15,9 +17,12 @@
 
 #include "interaction/board_journal.h"
 #include "interaction/interaction.h"
+#include "interaction/puzzle_tools.h"
 #include "render/canvas.h"
 #include "render/tool_result.h"
 #include "render/window_layout.h"
+
+class CToolWorker;
 
 class CKorvelView : public QAbstractScrollArea {
     Q_OBJECT
@@ -50,6 +55,13 @@ public:
     // What the tools menu shows over the board now; empty when nothing.
     const ToolResult& ShownResult() const { return shownResult; }
 
+    // Whether a tool's analysis or a new puzzle is being worked out.
+    bool ToolRunning() const;
+
+    // Stops the tool's work in progress, if any, without a word: the action
+    // that stops it goes ahead at once.
+    void StopTool();
+
 signals:
     // The file, unsaved work or what can be undone may have changed.
     void DocumentChanged();
@@ -72,6 +84,8 @@ public slots:
     void OnCheckAnswer();
     void OnHint();
     void OnNewPuzzle();
+    // Esc: stops the tool's work in progress, saying so.
+    void OnCancelTool();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -100,6 +114,10 @@ private:
 
     void ShowResult(ToolResult result);
     void ClearResult();
+    void UseTool(PuzzleTool tool);
+    void ShowToolJob(const ToolJob& job);
+    void ShowToolWorking();
+    void EndToolWorking();
 
     void FinishChange();
     void MarkSaved(const QString& path);
@@ -115,4 +133,6 @@ private:
     std::optional<QSize> pendingFrameSize;  // waits for the window to be shown
     ToolResult shownResult;  // kept outside the board: never saved or printed
     std::unique_ptr<BoardJournal> journal;
+    CToolWorker* toolWorker;
+    std::optional<PuzzleTool> toolRunning;  // none for a new puzzle
 };

@@ -37,6 +37,7 @@ bool IsPuzzleFile(const std::string& path)
 // OK always clears the board for the size given, even an unchanged one.
 void CKorvelView::OnSizeChange()
 {
+    StopTool();
     CSizeDlg dialog(board.boardWidth, board.boardHeight, window());
     if (dialog.exec() != QDialog::Accepted || !AskToSaveChanges())
         return;
@@ -62,6 +63,7 @@ void CKorvelView::OnLoadPuzzle()
 // may have been to save to it.
 void CKorvelView::LoadPuzzle(const QString& path)
 {
+    StopTool();
     if (IsPuzzleFile(LocalPath(path)) && !AskToSaveChanges())
         return;
     ClearResult();

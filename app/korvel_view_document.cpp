@@ -41,12 +41,14 @@ void CKorvelView::MarkSaved(const QString& path)
 
 void CKorvelView::OnUndo()
 {
+    StopTool();
     if (journal->CanUndo())
         ShowJournalStep(journal->Undo(board));
 }
 
 void CKorvelView::OnRedo()
 {
+    StopTool();
     if (journal->CanRedo())
         ShowJournalStep(journal->Redo(board));
 }

@@ -156,6 +156,7 @@ void CMainFrame::ShowDocument()
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
+    view->StopTool();
     if (view->AskToSaveChanges())
         event->accept();
     else

@@ -1,5 +1,6 @@
 #include "interaction/puzzle_tools.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -7,9 +8,7 @@
 #include "interaction/analysis_cache.h"
 #include "interaction/interaction.h"
 #include "solver/answer_check.h"
-#include "solver/hint.h"
 #include "solver/solve_context.h"
-#include "solver/unique_puzzle.h"
 
 namespace {
 
@@ -23,30 +22,21 @@ constexpr std::string_view COMMON_WALL_DRAWN = "解が複数あります（共�
 constexpr std::string_view SOLVING_ONLY = "解答モードで使えます";
 constexpr std::string_view AUTO_SOLVED = "自動解答の結果です";
 
-// The tools' work areas, made when first used and kept for the program's
-// life. They serve the one thread that runs the tools.
-PuzzleAnalyser& Analyser()
+// The work areas of the tools run whole, made when first used and kept for
+// the program's life. They serve the one thread that owns the board; jobs on
+// other threads bring their own.
+ToolWorkAreas& WindowWorkAreas()
 {
-    static PuzzleAnalyser analyser;
-    return analyser;
+    static ToolWorkAreas areas;
+    return areas;
 }
 
+// Only the board's own thread looks here: jobs elsewhere are handed what
+// is kept, and what they find is kept when they finish.
 AnalysisCache& KeptAnalyses()
 {
     static AnalysisCache cache;
     return cache;
-}
-
-SolveContext& HintSolver()
-{
-    static const auto solve = std::make_unique<SolveContext>();
-    return *solve;
-}
-
-UniquePuzzleGenerator& Generator()
-{
-    static UniquePuzzleGenerator generator;
-    return generator;
 }
 
 ToolResult Message(std::string_view text, std::vector<LatticePos> circles = {})
@@ -76,6 +66,68 @@ ToolResult NotUnique(const PuzzleAnalysis& analysis)
     return Message(AMBIGUOUS, DifferingCells(analysis));
 }
 
+ToolResult PuzzleCheckResult(const PuzzleAnalysis& analysis)
+{
+    if (analysis.divisions != 1)
+        return NotUnique(analysis);
+    return Message(std::string(UNIQUE) + "（" + std::string(GradeName(analysis.difficulty)) + "）");
+}
+
+ToolResult AnswerCheckResult(const PuzzleAnalysis& analysis)
+{
+    const AnswerJudgement judgement = JudgeAnswer(board, analysis);
+    switch (judgement.verdict) {
+    case AnswerVerdict::CORRECT: return Message(CORRECT);
+    case AnswerVerdict::INCOMPLETE: return Message(INCOMPLETE);
+    case AnswerVerdict::WRONG: return Message(WRONG, {judgement.mark});
+    case AnswerVerdict::AMBIGUOUS:
+    case AnswerVerdict::UNSOLVABLE:
+    case AnswerVerdict::UNKNOWN: break;
+    }
+    return NotUnique(analysis);
+}
+
+ToolResult AfterMoveResult(const PuzzleAnalysis& analysis)
+{
+    if (JudgeAnswer(board, analysis).verdict == AnswerVerdict::CORRECT)
+        return Message(CORRECT);
+    return {};
+}
+
+// What a tool other than the hint says of the board, given the analysis of
+// its dots.
+ToolResult ResultOf(PuzzleTool tool, const PuzzleAnalysis& analysis)
+{
+    switch (tool) {
+    case PuzzleTool::CHECK_PUZZLE: return PuzzleCheckResult(analysis);
+    case PuzzleTool::CHECK_ANSWER: return AnswerCheckResult(analysis);
+    case PuzzleTool::AFTER_MOVE: return AfterMoveResult(analysis);
+    case PuzzleTool::HINT: break;
+    }
+    return {};
+}
+
+ToolResult PlayHint(const Hint& hint, const PuzzleAnalysis& analysis)
+{
+    switch (hint.kind) {
+    case HintKind::WALL:
+    case HintKind::COMMON_WALL: {
+        PlayHintWall(hint.at);
+        // The hint may be the last wall the solution lacked.
+        const ToolResult after = ResultAfterMove();
+        if (!after.IsEmpty())
+            return Message(after.message, {hint.at});
+        return Message(hint.kind == HintKind::WALL ? HintRuleText(hint.rule) : COMMON_WALL_DRAWN, {hint.at});
+    }
+    case HintKind::WRONG: return Message(WRONG, {hint.at});
+    case HintKind::NONE: return Message(CORRECT);
+    case HintKind::AMBIGUOUS:
+    case HintKind::UNSOLVABLE:
+    case HintKind::UNKNOWN: break;
+    }
+    return NotUnique(analysis);
+}
+
 // The next easier grade; NONE below the easiest.
 Difficulty EasierGrade(Difficulty grade)
 {
@@ -88,6 +140,43 @@ Difficulty EasierGrade(Difficulty grade)
     return Difficulty::NONE;
 }
 
+// Whether two boards hold the same puzzle: the same size and dots, a closed
+// dot counting as its colour. With `marks`, also the same marks, mode and
+// moves: all that a hint or an answer check reads.
+bool SameBoard(const BoardState& a, const BoardState& b, bool marks)
+{
+    if (a.boardWidth != b.boardWidth || a.boardHeight != b.boardHeight)
+        return false;
+    for (int x = 2; x <= 2 * a.boardWidth; ++x) {
+        for (int y = 2; y <= 2 * a.boardHeight; ++y) {
+            const LatticeNode& p = a.lattice[x][y];
+            const LatticeNode& q = b.lattice[x][y];
+            if (p.dot % DOT_CLOSED != q.dot % DOT_CLOSED || (marks && p.state != q.state))
+                return false;
+        }
+    }
+    if (!marks)
+        return true;
+    if (a.editMode != b.editMode || a.historyCount != b.historyCount)
+        return false;
+    const int moves = std::clamp(a.historyCount, 0, HISTORY_CAPACITY);
+    return std::equal(a.histX.begin(), a.histX.begin() + moves, b.histX.begin())
+           && std::equal(a.histY.begin(), a.histY.begin() + moves, b.histY.begin())
+           && std::equal(a.histOld.begin(), a.histOld.begin() + moves, b.histOld.begin());
+}
+
+// A tool run whole on the board's thread.
+ToolResult UseToolNow(PuzzleTool tool)
+{
+    if (std::optional<ToolResult> said = ToolAnswerAtOnce(tool))
+        return *said;
+    ToolJob job = PrepareToolJob(tool);
+    WorkToolJob(job, WindowWorkAreas(), {});
+    // Without a stop signal the analysis always knows, and the board is as
+    // it was asked about.
+    return *FinishToolJob(job);
+}
+
 } // namespace
 
 const PuzzleAnalysis& BoardAnalysis()
@@ -95,7 +184,7 @@ const PuzzleAnalysis& BoardAnalysis()
     if (const PuzzleAnalysis* kept = KeptAnalyses().Find(board))
         return *kept;
     // Without a stop signal the analysis always knows, so it is kept.
-    KeptAnalyses().Keep(board, Analyser().Analyse(board));
+    KeptAnalyses().Keep(board, WindowWorkAreas().Analyser().Analyse(board));
     return *KeptAnalyses().Find(board);
 }
 
@@ -127,69 +216,13 @@ std::string_view GradeName(Difficulty difficulty)
     return {};
 }
 
-ToolResult CheckPuzzle()
-{
-    const PuzzleAnalysis& analysis = BoardAnalysis();
-    if (analysis.divisions != 1)
-        return NotUnique(analysis);
-    return Message(std::string(UNIQUE) + "（" + std::string(GradeName(analysis.difficulty)) + "）");
-}
+ToolResult CheckPuzzle() { return UseToolNow(PuzzleTool::CHECK_PUZZLE); }
 
-ToolResult CheckAnswer()
-{
-    if (board.editMode == MODE_CREATE)
-        return Message(SOLVING_ONLY);
-    // The computer's work earns no praise.
-    if (board.editMode == MODE_AUTO_SOLVED)
-        return Message(AUTO_SOLVED);
-    const PuzzleAnalysis& analysis = BoardAnalysis();
-    const AnswerJudgement judgement = JudgeAnswer(board, analysis);
-    switch (judgement.verdict) {
-    case AnswerVerdict::CORRECT: return Message(CORRECT);
-    case AnswerVerdict::INCOMPLETE: return Message(INCOMPLETE);
-    case AnswerVerdict::WRONG: return Message(WRONG, {judgement.mark});
-    case AnswerVerdict::AMBIGUOUS:
-    case AnswerVerdict::UNSOLVABLE:
-    case AnswerVerdict::UNKNOWN: break;
-    }
-    return NotUnique(analysis);
-}
+ToolResult CheckAnswer() { return UseToolNow(PuzzleTool::CHECK_ANSWER); }
 
-ToolResult TakeHint()
-{
-    if (board.editMode == MODE_CREATE)
-        return Message(SOLVING_ONLY);
-    const PuzzleAnalysis& analysis = BoardAnalysis();
-    const Hint hint = FindHint(board, analysis, HintSolver());
-    switch (hint.kind) {
-    case HintKind::WALL:
-    case HintKind::COMMON_WALL: {
-        PlayHintWall(hint.at);
-        // The hint may be the last wall the solution lacked.
-        const ToolResult after = ResultAfterMove();
-        if (!after.IsEmpty())
-            return Message(after.message, {hint.at});
-        return Message(hint.kind == HintKind::WALL ? HintRuleText(hint.rule) : COMMON_WALL_DRAWN, {hint.at});
-    }
-    case HintKind::WRONG: return Message(WRONG, {hint.at});
-    case HintKind::NONE: return Message(CORRECT);
-    case HintKind::AMBIGUOUS:
-    case HintKind::UNSOLVABLE:
-    case HintKind::UNKNOWN: break;
-    }
-    return NotUnique(analysis);
-}
+ToolResult TakeHint() { return UseToolNow(PuzzleTool::HINT); }
 
-ToolResult ResultAfterMove()
-{
-    // Only walls that already divide the board can be the solution, and
-    // only then is the puzzle analysed, so a move stays instant.
-    if (board.editMode == MODE_CREATE || !WallsFormADivision(board))
-        return {};
-    if (JudgeAnswer(board, BoardAnalysis()).verdict == AnswerVerdict::CORRECT)
-        return Message(CORRECT);
-    return {};
-}
+ToolResult ResultAfterMove() { return UseToolNow(PuzzleTool::AFTER_MOVE); }
 
 void PlayHintWall(const LatticePos& at)
 {
@@ -200,19 +233,142 @@ void PlayHintWall(const LatticePos& at)
 
 ToolResult StartNewPuzzle(int width, int height, uint64_t seed, Difficulty difficulty)
 {
-    // Small boards seldom or never have puzzles of the higher grades; then
-    // the nearest grade below is made. Should even the easiest not turn up,
-    // the puzzle is still unique, of whatever grade it is.
-    Difficulty made = difficulty;
-    while (made != Difficulty::NONE && Generator().Generate(board, width, height, seed, made) == 0)
-        made = EasierGrade(made);
-    if (made == Difficulty::NONE) {
-        Generator().Generate(board, width, height, seed, Difficulty::NONE);
-        made = BoardAnalysis().difficulty;
+    NewPuzzleJob job = PrepareNewPuzzle(width, height, seed, difficulty);
+    WorkNewPuzzle(job, WindowWorkAreas(), {});
+    return *FinishNewPuzzle(job);
+}
+
+// ---- The tools in steps ---------------------------------------------------
+
+ToolWorkAreas::ToolWorkAreas() = default;
+ToolWorkAreas::~ToolWorkAreas() = default;
+
+PuzzleAnalyser& ToolWorkAreas::Analyser()
+{
+    if (!analyser_)
+        analyser_ = std::make_unique<PuzzleAnalyser>();
+    return *analyser_;
+}
+
+UniquePuzzleGenerator& ToolWorkAreas::Generator()
+{
+    if (!generator_)
+        generator_ = std::make_unique<UniquePuzzleGenerator>();
+    return *generator_;
+}
+
+SolveContext& ToolWorkAreas::HintSolve()
+{
+    if (!hintSolve_)
+        hintSolve_ = std::make_unique<SolveContext>();
+    return *hintSolve_;
+}
+
+std::optional<ToolResult> ToolAnswerAtOnce(PuzzleTool tool)
+{
+    switch (tool) {
+    case PuzzleTool::CHECK_PUZZLE: break;
+    case PuzzleTool::CHECK_ANSWER:
+        if (board.editMode == MODE_CREATE)
+            return Message(SOLVING_ONLY);
+        // The computer's work earns no praise.
+        if (board.editMode == MODE_AUTO_SOLVED)
+            return Message(AUTO_SOLVED);
+        break;
+    case PuzzleTool::HINT:
+        if (board.editMode == MODE_CREATE)
+            return Message(SOLVING_ONLY);
+        return std::nullopt;
+    case PuzzleTool::AFTER_MOVE:
+        // Only walls that already divide the board can be the solution, and
+        // only then is the puzzle analysed, so a move stays instant.
+        if (board.editMode == MODE_CREATE || !WallsFormADivision(board))
+            return ToolResult{};
+        break;
     }
+    if (const PuzzleAnalysis* kept = KeptAnalyses().Find(board))
+        return ResultOf(tool, *kept);
+    return std::nullopt;
+}
+
+ToolJob PrepareToolJob(PuzzleTool tool)
+{
+    ToolJob job;
+    job.tool = tool;
+    job.board = std::make_shared<const BoardState>(board);
+    if (const PuzzleAnalysis* kept = KeptAnalyses().Find(board))
+        job.analysis = *kept;
+    return job;
+}
+
+void WorkToolJob(ToolJob& job, ToolWorkAreas& areas, const StopSignal& stop)
+{
+    if (!job.analysis)
+        job.analysis = areas.Analyser().Analyse(*job.board, stop);
+    if (job.tool == PuzzleTool::HINT && job.analysis->divisions != DIVISIONS_UNKNOWN)
+        job.hint = FindHint(*job.board, *job.analysis, areas.HintSolve());
+}
+
+std::optional<ToolResult> FinishToolJob(const ToolJob& job)
+{
+    if (!job.analysis || job.analysis->divisions == DIVISIONS_UNKNOWN)
+        return std::nullopt;
+    if (!SameBoard(*job.board, board, job.tool != PuzzleTool::CHECK_PUZZLE))
+        return std::nullopt;
+    KeptAnalyses().Keep(board, *job.analysis);
+    if (job.tool == PuzzleTool::HINT)
+        return PlayHint(job.hint, *job.analysis);
+    return ResultOf(job.tool, *job.analysis);
+}
+
+NewPuzzleJob PrepareNewPuzzle(int width, int height, uint64_t seed, Difficulty asked)
+{
+    NewPuzzleJob job;
+    job.board = std::make_shared<const BoardState>(board);
+    job.width = width;
+    job.height = height;
+    job.seed = seed;
+    job.asked = asked;
+    return job;
+}
+
+// The puzzle is made over a copy of the board it replaces, so that it is
+// the same, field for field, as if it had been made on the board itself.
+// Small boards seldom or never have puzzles of the higher grades; then the
+// nearest grade below is made. Should even the easiest not turn up, the
+// puzzle is still unique, of whatever grade it is.
+void WorkNewPuzzle(NewPuzzleJob& job, ToolWorkAreas& areas, const StopSignal& stop)
+{
+    auto puzzle = std::make_shared<BoardState>(*job.board);
+    const auto generate = [&](Difficulty grade) {
+        return areas.Generator().Generate(*puzzle, job.width, job.height, job.seed, grade, stop);
+    };
+    Difficulty made = job.asked;
+    int blocks = generate(made);
+    while (blocks == 0 && made != Difficulty::NONE) {
+        made = EasierGrade(made);
+        blocks = generate(made);
+    }
+    if (blocks == GENERATION_STOPPED)
+        return;
+    if (made == Difficulty::NONE) {
+        const PuzzleAnalysis analysis = areas.Analyser().Analyse(*puzzle, stop);
+        if (analysis.divisions == DIVISIONS_UNKNOWN)
+            return;
+        made = analysis.difficulty;
+    }
+    job.puzzle = std::move(puzzle);
+    job.made = made;
+}
+
+std::optional<ToolResult> FinishNewPuzzle(const NewPuzzleJob& job)
+{
+    if (!job.puzzle || !SameBoard(*job.board, board, true))
+        return std::nullopt;
+    board = *job.puzzle;
     PressModeButton();
-    std::string message = "新しい問題（" + std::string(GradeName(made)) + "）";
-    if (difficulty != Difficulty::NONE && made != difficulty)
-        message += "：" + std::string(GradeName(difficulty)) + "のない大きさです";
+    std::string message = "新しい問題（" + std::string(GradeName(job.made)) + "）";
+    if (job.asked != Difficulty::NONE && job.made != job.asked)
+        message += "：" + std::string(GradeName(job.asked)) + "のない大きさです";
     return Message(message);
 }

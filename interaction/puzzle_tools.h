@@ -5,14 +5,26 @@
 // none paints. The analysis they judge by is kept per dot layout
 // (interaction/analysis_cache.h), so only the first call for a puzzle
 // analyses.
+//
+// Each tool comes whole, run at once on the board's own thread, and in the
+// steps the window takes so that a long analysis or generation never holds
+// it up: what it can say at once; else a job prepared from a copy of the
+// board, worked on any thread with work areas of its own, and finished back
+// on the board's thread, where its result is mapped and shown, or dropped
+// when the board has changed meanwhile.
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string_view>
 
 #include "render/tool_result.h"
 #include "solver/analysis.h"
 #include "solver/hint.h"
+#include "solver/unique_puzzle.h"
+
+struct SolveContext;
 
 // The analysis of the puzzle on the board: the kept one while the dots and
 // size are those it was made for, otherwise a fresh one, kept from then on.
@@ -59,3 +71,83 @@ ToolResult StartNewPuzzle(int width, int height, uint64_t seed, Difficulty diffi
 
 // 初級, 中級 or 上級 for DEDUCTION, TRIAL or SEARCH; empty for NONE.
 std::string_view GradeName(Difficulty difficulty);
+
+// ---- The tools in steps ---------------------------------------------------
+
+// What the window shows while a job has run for a while, and once the user
+// has stopped it.
+inline constexpr std::string_view TOOL_WORKING = "解析中…（Escで中止）";
+inline constexpr std::string_view TOOL_STOPPED = "解析を中止しました";
+
+enum class PuzzleTool { CHECK_PUZZLE, CHECK_ANSWER, HINT, AFTER_MOVE };
+
+// The work areas of a job: an analyser, a puzzle generator and a solve
+// context for hints, each made when first asked for, by the thread that
+// uses it, and reused from then on. One serves one thread at a time.
+class ToolWorkAreas {
+public:
+    ToolWorkAreas();
+    ~ToolWorkAreas();
+    ToolWorkAreas(const ToolWorkAreas&) = delete;
+    ToolWorkAreas& operator=(const ToolWorkAreas&) = delete;
+
+    PuzzleAnalyser& Analyser();
+    UniquePuzzleGenerator& Generator();
+    SolveContext& HintSolve();
+
+private:
+    std::unique_ptr<PuzzleAnalyser> analyser_;
+    std::unique_ptr<UniquePuzzleGenerator> generator_;
+    std::unique_ptr<SolveContext> hintSolve_;
+};
+
+// What a tool says without a job: a message of the mode, nothing to check
+// after a move whose walls divide nothing, or the kept analysis mapped. A
+// hint always needs a job, for its deduction. Reads the board.
+std::optional<ToolResult> ToolAnswerAtOnce(PuzzleTool tool);
+
+// A tool's job: the board as it was asked about, and what working on it
+// finds.
+struct ToolJob {
+    PuzzleTool tool = PuzzleTool::CHECK_PUZZLE;
+    std::shared_ptr<const BoardState> board;
+    std::optional<PuzzleAnalysis> analysis;  // of its dots: kept, or found by the work
+    Hint hint;                               // for HINT
+};
+
+// A copy of the board, and the analysis kept for its dots if there is one.
+ToolJob PrepareToolJob(PuzzleTool tool);
+
+// Analyses the job's board unless its analysis is kept, and finds the hint.
+// Runs on any thread: it reads the job and changes only the job and the
+// work areas. Once `stop` asks it to stop, the analysis is unknown.
+void WorkToolJob(ToolJob& job, ToolWorkAreas& areas, const StopSignal& stop);
+
+// On the board's thread: keeps the analysis and maps what the job found to
+// what the view shows; a hint's wall is drawn as TakeHint draws it. Nothing
+// when the job was stopped, or when the board is no longer the one it was
+// asked about: other dots, or for a tool that reads the marks, other marks,
+// mode or moves.
+std::optional<ToolResult> FinishToolJob(const ToolJob& job);
+
+// The job of a new puzzle: the board it replaces, what was asked for, and
+// the puzzle made (none once stopped) with its grade.
+struct NewPuzzleJob {
+    std::shared_ptr<const BoardState> board;
+    int width = 0;
+    int height = 0;
+    uint64_t seed = 0;
+    Difficulty asked = Difficulty::NONE;
+    std::shared_ptr<BoardState> puzzle;
+    Difficulty made = Difficulty::NONE;
+};
+
+NewPuzzleJob PrepareNewPuzzle(int width, int height, uint64_t seed, Difficulty asked);
+
+// Makes the puzzle from a copy of the job's board. Runs on any thread, as
+// WorkToolJob does.
+void WorkNewPuzzle(NewPuzzleJob& job, ToolWorkAreas& areas, const StopSignal& stop);
+
+// On the board's thread: replaces the board as StartNewPuzzle does. Nothing
+// when the job was stopped or the board has changed since it was asked for.
+std::optional<ToolResult> FinishNewPuzzle(const NewPuzzleJob& job);

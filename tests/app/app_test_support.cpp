@@ -39,6 +39,12 @@ void Settle(CMainFrame* frame)
     QCoreApplication::processEvents();
 }
 
+void WaitForTool(CKorvelView* view)
+{
+    // A test that waits in vain fails on what it then checks.
+    (void)QTest::qWaitFor([view] { return !view->ToolRunning(); }, 10000);
+}
+
 void ShowFixture(CMainFrame* frame, const std::function<void()>& fixture)
 {
     fixture();

@@ -25,6 +25,10 @@ CMainFrame* StartProgram(const QStringList& commandLine = {}, bool freshProfile 
 // window has taken its size.
 void Settle(CMainFrame* frame);
 
+// Lets the event loop run until the tool's work in progress, if any, has
+// ended and shown what it found.
+void WaitForTool(CKorvelView* view);
+
 // Puts a fixture on the board and lets the window take it in as it takes in
 // a load: fitted to the board, the change recorded.
 void ShowFixture(CMainFrame* frame, const std::function<void()>& fixture);

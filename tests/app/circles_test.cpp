@@ -65,6 +65,7 @@ TEST_F(CirclesTest, ACircleOutOfSightIsScrolledIntoView)
     });
     ASSERT_FALSE(Visible().contains(LatticePixel(3, 76)));
     view->OnCheckAnswer();
+    WaitForTool(view);
     ASSERT_EQ(view->ShownResult().circles, (std::vector<LatticePos>{{3, 76}}));
     EXPECT_TRUE(Visible().contains(AsQRect(*ToolCircle(board, {3, 76}))));
 
@@ -84,6 +85,7 @@ TEST_F(CirclesTest, ACircleOutOfSightIsScrolledIntoView)
     Use([] { StartDotOnEveryCell(); board.lattice[3][2].state = NODE_OPEN; });
     ASSERT_GT(view->verticalScrollBar()->value(), 0);
     view->OnCheckAnswer();
+    WaitForTool(view);
     EXPECT_TRUE(Visible().contains(AsQRect(*ToolCircle(board, {3, 2}))));
 }
 

@@ -39,7 +39,7 @@ protected:
         for (QAction* action : frame->findChildren<QAction*>()) {
             if (action->text() == item) {
                 action->trigger();
-                QCoreApplication::processEvents();
+                WaitForTool(frame->View());
                 return;
             }
         }
@@ -148,6 +148,7 @@ TEST_F(ToolsMenuTest, CompletingTheSolutionByHandSaysSo)
     ClickBoard(view, Qt::LeftButton, LatticePixel(5, 2));
     EXPECT_TRUE(view->ShownResult().IsEmpty());
     ClickBoard(view, Qt::LeftButton, LatticePixel(5, 4));
+    WaitForTool(view);
     EXPECT_EQ(view->ShownResult().message, "正解です！");
     EXPECT_TRUE(MessageLineShowsText(Picture()));
     ClickBoard(view, Qt::LeftButton, ActionButton());
@@ -162,6 +163,7 @@ TEST_F(ToolsMenuTest, HintKeyDrawsAWallTheUndoButtonTakesBack)
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
     QTest::keyClick(frame, Qt::Key_F9);
+    WaitForTool(view);
     EXPECT_EQ(board.lattice[4][5].state, NODE_WALL);
     EXPECT_EQ(board.editMode, MODE_SOLVE_EDITED);
     ClickBoard(view, Qt::LeftButton, ActionButton());

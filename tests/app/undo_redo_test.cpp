@@ -71,7 +71,7 @@ public:
         for (QAction* action : frame->findChildren<QAction*>())
             if (action->text() == item)
                 action->trigger();
-        QCoreApplication::processEvents();
+        WaitForTool(view);
     }
 
     QPoint ActionButton() const { return {26 * board.boardWidth + 114, 118}; }

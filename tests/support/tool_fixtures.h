@@ -2,6 +2,9 @@
 // in solving mode with no marks.
 #pragma once
 
+#include <memory>
+
+#include "interaction/puzzle_tools.h"
 #include "support/board_fixture.h"
 
 // 3 x 2 cells, one division: a white dot on the vertex (3,3) owns the left
@@ -50,4 +53,15 @@ inline void StartTwoRoundPuzzle()
     StartBoard(3, 4);
     PlaceDots({{4, 3, DOT_BLACK}, {4, 7, DOT_WHITE}});
     board.editMode = MODE_SOLVE;
+}
+
+// The analysis kept is of another puzzle, so that the board's own must be
+// worked out afresh.
+inline void ForgetKeptAnalysis()
+{
+    const auto shown = std::make_unique<BoardState>(board);
+    StartBoard(2, 1);
+    PlaceDots({{3, 2, DOT_WHITE}});
+    BoardAnalysis();
+    board = *shown;
 }
