@@ -1,6 +1,7 @@
 #include "solver/division_search.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <vector>
 
@@ -42,6 +43,10 @@ private:
     // Dead ends between restarts: this many times the Luby sequence.
     int64_t restartUnit = RESTART_DEAD_ENDS;
 
+    // Choices that a trial at the top has shown to stand, by cell and dot.
+    std::array<uint64_t, MAX_GRID * MAX_WORDS> choiceStands;
+    std::array<int, MAX_CELLS> twoDotCells;
+
     // While open cells are sought: each cell's candidate, the dot that
     // every division found so far gives it, or NO_DOT once two differ (and
     // always while counting); and the cells whose candidate still stands.
@@ -56,6 +61,8 @@ private:
     void BackUpTo(int level) { levels.BackUpTo(level, domains, clauses); }
     void KeepDivision(int slot);
     int32_t RuleOutDivision();
+    void NoteStandingChoices(size_t mark);
+    bool TryTwoDotCells();
     bool Prepare(const BoardState& board, const StopSignal& signal);
     int Search(int wanted);
     bool AskToBreakCandidates();
@@ -169,6 +176,75 @@ int32_t Searcher::RuleOutDivision()
     return clauses.Learn(learnt);
 }
 
+// Once a trial choice stands, every cell it settled (on the trail since
+// `mark`) stands on its dot too: propagation from that choice alone ends
+// with no fewer dots, so it needs no trial of its own.
+void Searcher::NoteStandingChoices(size_t mark)
+{
+    for (size_t i = mark; i < domains.trail.size(); ++i) {
+        if (!domains.trail[i].Settles())
+            continue;
+        const int cell = domains.trail[i].Cell();
+        const int dot = domains.OnlyDot(cell);
+        choiceStands[static_cast<size_t>(cell * domains.words + (dot >> 6))] |= uint64_t{1} << (dot & 63);
+    }
+}
+
+// Tries at the top both dots of every cell left with two, and rules out
+// those that propagation alone shows to be dead ends, until no trial rules
+// anything out. On whole puzzles of large blocks this settles nearly every
+// cell, where the search would meet thousands of dead ends deep down, each
+// with a long clause. Cells with more dots are left to the search: on
+// half-finished puzzles their trials cost seconds and rarely rule anything
+// out. False when no division is left, or once stopped.
+bool Searcher::TryTwoDotCells()
+{
+    for (bool changed = true; changed;) {
+        changed = false;
+        std::fill_n(choiceStands.begin(), domains.gridSize * domains.words, uint64_t{0});
+        int twoDotCount = 0;
+        for (int i = 0; i < domains.cellCount; ++i) {
+            const int cell = domains.boardCells[i];
+            if (domains.domainSize[cell] == 2)
+                twoDotCells[twoDotCount++] = cell;
+        }
+        for (int i = 0; i < twoDotCount; ++i) {
+            const int cell = twoDotCells[i];
+            for (int w = 0; w < domains.words; ++w) {
+                const size_t word = static_cast<size_t>(cell * domains.words + w);
+                for (uint64_t bits = domains.domain[word] & ~choiceStands[word]; bits; bits &= bits - 1) {
+                    const int dot = w * 64 + std::countr_zero(bits);
+                    if (domains.domainSize[cell] == 1 || !domains.Has(cell, dot)
+                        || (choiceStands[word] >> (dot & 63)) & 1)
+                        continue;
+                    if (stop.Stopped())
+                        return false;
+                    const size_t mark = domains.trail.size();
+                    levels.Begin(domains, clauses);
+                    int32_t conflict = NO_ENTRY;
+                    const bool stands = domains.Settle(cell, dot, REASON_CHOICE) && Propagate(conflict);
+                    if (stands)
+                        NoteStandingChoices(mark);
+                    else
+                        domains.ClearQueues();
+                    BackUpTo(0);
+                    if (stands)
+                        continue;
+                    if (stop.Stopped())
+                        return false;
+                    changed = true;
+                    if (!domains.Remove(cell, dot, REASON_ROOT) || !Propagate(conflict)) {
+                        domains.ClearQueues();
+                        return false;
+                    }
+                }
+            }
+        }
+    }
+    domains.KeepRootDomains();
+    return true;
+}
+
 // Settles cells one choice at a time; a dead end teaches a clause and backs
 // up to where that clause forces its first literal. A division found is
 // kept and ruled out, and the search goes on for the next one. Returns the
@@ -207,6 +283,10 @@ int Searcher::Search(int wanted)
         if (conflictsLeft <= 0 && domains.level > 0) {
             BackUpTo(0);
             conflictsLeft = restartUnit * Luby(++restarts);
+            // A puzzle not decided by the first dead ends gets its cells
+            // of two dots tried at the top, once.
+            if (restarts == 1 && !TryTwoDotCells())
+                return stop.Stopped() ? DIVISIONS_UNKNOWN : found;
         }
         stop.Spend(domains.cellCount);
         const int cell = PickCell();

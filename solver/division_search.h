@@ -21,6 +21,11 @@
 // clause is kept, so the same conflict is never met again anywhere; the
 // search backs up to the choice the conflict depends on, not just the
 // latest, and now and then starts again from the top keeping all it learnt.
+// At its first fresh start the search tries both dots of every cell left
+// with two, at the top: each that propagation alone shows to be a dead end
+// is ruled out for good. On whole puzzles of large blocks these trials
+// settle most of what is left, where the search deep down would meet
+// thousands of dead ends, each teaching a long clause.
 // A division found is kept and ruled out by one more clause, and the search
 // goes on for a second one.
 //
@@ -49,8 +54,8 @@
 // clauses and reasons), search_conflicts.* (tracing a dead end),
 // search_explanations.* and search_separators.* (the reasons of reach
 // deductions), search_parts.* (parts and parity), search_levels.h (backing
-// up), search_stop.h (heeding the stop signal) and division_search.cpp (the
-// search).
+// up), search_stop.h (heeding the stop signal), search_tables.h (tables by
+// cell and dot) and division_search.cpp (the search and its trials).
 #pragma once
 
 #include <cstdint>

@@ -22,33 +22,32 @@ void SearchClauses::Reset(int gridSize, int dotCount)
     clauses.clear();
     head = 0;
     for (const int32_t key : keysWatched)
-        listOf[static_cast<size_t>(key)] = NO_ENTRY;
+        listOf[static_cast<size_t>(key)] = 0;
     keysWatched.clear();
     listsInUse = 0;
     dots = dotCount;
-    // Read only where a watch wrote it, and put back above.
+    // Written only where a watch goes, and put back above.
     const size_t keys = 2 * static_cast<size_t>(gridSize) * static_cast<size_t>(dotCount);
-    if (listOf.size() < keys)
-        listOf.resize(keys, NO_ENTRY);
+    listOf.Reserve(keys);
 }
 
 std::vector<SearchClauses::Watcher>* SearchClauses::WatchersOf(int32_t literal)
 {
     const int32_t list = listOf[Key(literal)];
-    return list == NO_ENTRY ? nullptr : &lists[static_cast<size_t>(list)];
+    return list == 0 ? nullptr : &lists[static_cast<size_t>(list - 1)];
 }
 
 void SearchClauses::Watch(int32_t literal, int32_t clause)
 {
     const size_t key = Key(literal);
-    if (listOf[key] == NO_ENTRY) {
+    if (listOf[key] == 0) {
         if (listsInUse == lists.size())
             lists.emplace_back();
         lists[listsInUse].clear();
-        listOf[key] = static_cast<int32_t>(listsInUse++);
+        listOf[key] = static_cast<int32_t>(++listsInUse);
         keysWatched.push_back(static_cast<int32_t>(key));
     }
-    lists[static_cast<size_t>(listOf[key])].push_back({clause, literal});
+    lists[static_cast<size_t>(listOf[key] - 1)].push_back({clause, literal});
 }
 
 int32_t SearchClauses::Learn(const std::vector<int32_t>& literals)

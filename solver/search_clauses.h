@@ -93,7 +93,7 @@ private:
     // A deque, so that adding a list leaves the others where they are.
     std::deque<std::vector<Watcher>> lists;
     size_t listsInUse = 0;
-    std::vector<int32_t> listOf;  // by key, or NO_ENTRY
+    ZeroedTable listOf;  // by key: the list plus one, or 0 for none
     std::vector<int32_t> keysWatched;
     int dots = 0;
 

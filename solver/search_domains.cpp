@@ -129,8 +129,7 @@ bool SearchDomains::FillDomains()
     earlierPending.assign(capacity, NO_ENTRY);
     // Read only where a removal wrote it: no need to clear.
     const size_t pairs = static_cast<size_t>(gridSize) * static_cast<size_t>(dotCount);
-    if (removedAt.size() < pairs)
-        removedAt.resize(pairs);
+    removedAt.Reserve(pairs);
     level = 0;
     emptiedCell = NO_CELL;
     std::fill_n(newestPending.begin(), dotCount, NO_ENTRY);

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "board/board_state.h"
+#include "solver/search_tables.h"
 
 namespace division_search {
 
@@ -124,7 +125,7 @@ public:
     // the removal of each dot (valid while the dot is removed), of the
     // latest settlement and of the latest marker.
     std::array<uint64_t, MAX_GRID * MAX_WORDS> rootDomain;
-    std::vector<int32_t> removedAt;  // [cell * dotCount + dot]
+    ZeroedTable removedAt;  // [cell * dotCount + dot]
     std::array<int32_t, MAX_GRID> settledAt;
     // The dot of the latest settlement, kept after it is taken back.
     std::array<int32_t, MAX_GRID> settledDot;
