@@ -83,6 +83,7 @@ public slots:
     void OnCheckPuzzle();
     void OnCheckAnswer();
     void OnHint();
+    void OnSuggestDot();
     void OnNewPuzzle();
     // Esc: stops the tool's work in progress, saying so.
     void OnCancelTool();

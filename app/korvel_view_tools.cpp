@@ -1,10 +1,11 @@
-// The view's tools menu: check the puzzle, check the hand solution, hints and
-// new puzzles, and the check after a move. What a tool can say at once it
-// shows at once; an analysis or a new puzzle is worked out off the window's
-// thread, on a copy of the board, while the window goes on painting and
-// answering. The result shows over the board until the next click, mode
-// change, load or size change; it is dropped if the board has changed
-// meanwhile. Anything that changes the board stops the work first.
+// The view's tools menu: check the puzzle, check the hand solution, hints,
+// a dot that makes the puzzle unique, new puzzles, and the check after a
+// move. What a tool can say at once it shows at once; an analysis, a search
+// for a dot or a new puzzle is worked out off the window's thread, on a copy
+// of the board, while the window goes on painting and answering. The result
+// shows over the board until the next click, mode change, load or size
+// change; it is dropped if the board has changed meanwhile. Anything that
+// changes the board stops the work first.
 #include <QRandomGenerator>
 
 #include "app/korvel_view.h"
@@ -18,6 +19,8 @@ void CKorvelView::OnCheckPuzzle() { UseTool(PuzzleTool::CHECK_PUZZLE); }
 void CKorvelView::OnCheckAnswer() { UseTool(PuzzleTool::CHECK_ANSWER); }
 
 void CKorvelView::OnHint() { UseTool(PuzzleTool::HINT); }
+
+void CKorvelView::OnSuggestDot() { UseTool(PuzzleTool::SUGGEST_DOT); }
 
 // Asking again for what is being worked out keeps the work going.
 void CKorvelView::UseTool(PuzzleTool tool)

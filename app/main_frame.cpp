@@ -101,6 +101,8 @@ void CMainFrame::CreateToolsMenu()
             &QAction::triggered, view, &CKorvelView::OnCheckAnswer);
     connect(AddCommand(tools, QStringLiteral("ヒント(&H)"), QKeySequence(Qt::Key_F9)),
             &QAction::triggered, view, &CKorvelView::OnHint);
+    connect(AddCommand(tools, QStringLiteral("唯一解にする点を探す")), &QAction::triggered, view,
+            &CKorvelView::OnSuggestDot);
     tools->addSeparator();
     connect(AddCommand(tools, QStringLiteral("新しい問題(&N)..."), QKeySequence(Qt::Key_F2)),
             &QAction::triggered, view, &CKorvelView::OnNewPuzzle);

@@ -52,7 +52,7 @@ std::string BoardPicture(const BoardState& state)
     return BoardPicture(state, [](int, int) { return false; });
 }
 
-std::string BoardPicture(const BoardState& state, const std::function<bool(int x, int y)>& marked)
+std::string BoardPicture(const BoardState& state, const std::function<bool(int x, int y)>& marked, char mark)
 {
     const int lastX = std::min(2 * state.boardWidth + 1, LATTICE_DIM - 1);
     const int lastY = std::min(2 * state.boardHeight + 1, LATTICE_DIM - 1);
@@ -61,7 +61,7 @@ std::string BoardPicture(const BoardState& state, const std::function<bool(int x
         for (int x = 1; x <= lastX; ++x) {
             std::string symbol = NodeSymbol(state.lattice[x][y], x, y);
             if (IsCellPosition(x, y) && marked(x, y))
-                symbol.front() = symbol.back() = '*';
+                symbol.front() = symbol.back() = mark;
             text += symbol;
         }
         text += '\n';

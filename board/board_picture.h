@@ -15,8 +15,9 @@
 std::string BoardPicture(const BoardState& state);
 
 // The same, with the cells for which `marked(x, y)` holds drawn as *.* (the
-// cell's own middle character kept), to point them out.
-std::string BoardPicture(const BoardState& state, const std::function<bool(int x, int y)>& marked);
+// cell's own middle character kept, and `mark` in place of *), to point
+// them out.
+std::string BoardPicture(const BoardState& state, const std::function<bool(int x, int y)>& marked, char mark = '*');
 
 // The legend of the symbols above, one line.
 std::string BoardPictureLegend();

@@ -21,6 +21,9 @@ constexpr std::string_view WRONG = "間違いがあります";
 constexpr std::string_view COMMON_WALL_DRAWN = "解が複数あります（共通の線を引きました）";
 constexpr std::string_view SOLVING_ONLY = "解答モードで使えます";
 constexpr std::string_view AUTO_SOLVED = "自動解答の結果です";
+constexpr std::string_view DOT_SUGGESTED = "ここに点を置くと解が1つになります";
+constexpr std::string_view NO_DOT_SUGGESTED = "点を1つ置くだけでは解が1つになりません";
+constexpr std::string_view CREATION_ONLY = "作成モードで使えます";
 
 // The work areas of the tools run whole, made when first used and kept for
 // the program's life. They serve the one thread that owns the board; jobs on
@@ -66,8 +69,23 @@ ToolResult NotUnique(const PuzzleAnalysis& analysis)
     return Message(AMBIGUOUS, DifferingCells(analysis));
 }
 
-ToolResult PuzzleCheckResult(const PuzzleAnalysis& analysis)
+// Every open cell circled, and their number: what is left for the author
+// to settle.
+ToolResult OpenCellsResult(const OpenCells& open)
 {
+    std::vector<LatticePos> cells;
+    for (int x = 2; x <= 2 * board.boardWidth; x += 2)
+        for (int y = 2; y <= 2 * board.boardHeight; y += 2)
+            if (open.IsOpen(x, y))
+                cells.push_back({x, y});
+    return Message(std::string(AMBIGUOUS) + "（未確定 " + std::to_string(open.count) + " マス）", std::move(cells));
+}
+
+// `open` is known for a puzzle of two divisions or more.
+ToolResult PuzzleCheckResult(const PuzzleAnalysis& analysis, const OpenCells* open)
+{
+    if (analysis.divisions == MANY_DIVISIONS && open)
+        return OpenCellsResult(*open);
     if (analysis.divisions != 1)
         return NotUnique(analysis);
     return Message(std::string(UNIQUE) + "（" + std::string(GradeName(analysis.difficulty)) + "）");
@@ -94,17 +112,25 @@ ToolResult AfterMoveResult(const PuzzleAnalysis& analysis)
     return {};
 }
 
-// What a tool other than the hint says of the board, given the analysis of
-// its dots.
-ToolResult ResultOf(PuzzleTool tool, const PuzzleAnalysis& analysis)
+// What a tool other than the hint and the suggestion says of the board,
+// given the analysis of its dots (and for the puzzle check, its open cells).
+ToolResult ResultOf(PuzzleTool tool, const PuzzleAnalysis& analysis, const OpenCells* open = nullptr)
 {
     switch (tool) {
-    case PuzzleTool::CHECK_PUZZLE: return PuzzleCheckResult(analysis);
+    case PuzzleTool::CHECK_PUZZLE: return PuzzleCheckResult(analysis, open);
     case PuzzleTool::CHECK_ANSWER: return AnswerCheckResult(analysis);
     case PuzzleTool::AFTER_MOVE: return AfterMoveResult(analysis);
-    case PuzzleTool::HINT: break;
+    case PuzzleTool::HINT:
+    case PuzzleTool::SUGGEST_DOT: break;
     }
     return {};
+}
+
+ToolResult SuggestionResult(const DotSuggestion& suggestion)
+{
+    if (suggestion.kind == DotSuggestionKind::FOUND)
+        return Message(DOT_SUGGESTED, {suggestion.at});
+    return Message(NO_DOT_SUGGESTED);
 }
 
 ToolResult PlayHint(const Hint& hint, const PuzzleAnalysis& analysis)
@@ -224,6 +250,8 @@ ToolResult TakeHint() { return UseToolNow(PuzzleTool::HINT); }
 
 ToolResult ResultAfterMove() { return UseToolNow(PuzzleTool::AFTER_MOVE); }
 
+ToolResult SuggestDot() { return UseToolNow(PuzzleTool::SUGGEST_DOT); }
+
 void PlayHintWall(const LatticePos& at)
 {
     if (board.editMode == MODE_CREATE)
@@ -243,26 +271,28 @@ ToolResult StartNewPuzzle(int width, int height, uint64_t seed, Difficulty diffi
 ToolWorkAreas::ToolWorkAreas() = default;
 ToolWorkAreas::~ToolWorkAreas() = default;
 
-PuzzleAnalyser& ToolWorkAreas::Analyser()
+namespace {
+
+// A work area, made the first time it is asked for.
+template <class Area>
+Area& MadeOnce(std::unique_ptr<Area>& area)
 {
-    if (!analyser_)
-        analyser_ = std::make_unique<PuzzleAnalyser>();
-    return *analyser_;
+    if (!area)
+        area = std::make_unique<Area>();
+    return *area;
 }
 
-UniquePuzzleGenerator& ToolWorkAreas::Generator()
-{
-    if (!generator_)
-        generator_ = std::make_unique<UniquePuzzleGenerator>();
-    return *generator_;
-}
+} // namespace
 
-SolveContext& ToolWorkAreas::HintSolve()
-{
-    if (!hintSolve_)
-        hintSolve_ = std::make_unique<SolveContext>();
-    return *hintSolve_;
-}
+PuzzleAnalyser& ToolWorkAreas::Analyser() { return MadeOnce(analyser_); }
+
+UniquePuzzleGenerator& ToolWorkAreas::Generator() { return MadeOnce(generator_); }
+
+SolveContext& ToolWorkAreas::HintSolve() { return MadeOnce(hintSolve_); }
+
+DivisionSearch& ToolWorkAreas::OpenCellSearch() { return MadeOnce(openCellSearch_); }
+
+UniqueDotFinder& ToolWorkAreas::DotFinder() { return MadeOnce(dotFinder_); }
 
 std::optional<ToolResult> ToolAnswerAtOnce(PuzzleTool tool)
 {
@@ -285,10 +315,17 @@ std::optional<ToolResult> ToolAnswerAtOnce(PuzzleTool tool)
         if (board.editMode == MODE_CREATE || !WallsFormADivision(board))
             return ToolResult{};
         break;
+    case PuzzleTool::SUGGEST_DOT:
+        // A click places the dot only while the puzzle is being made.
+        if (board.editMode != MODE_CREATE)
+            return Message(CREATION_ONLY);
+        return std::nullopt;
     }
-    if (const PuzzleAnalysis* kept = KeptAnalyses().Find(board))
-        return ResultOf(tool, *kept);
-    return std::nullopt;
+    const PuzzleAnalysis* kept = KeptAnalyses().Find(board);
+    // The open cells of a puzzle with several divisions take a job.
+    if (!kept || (tool == PuzzleTool::CHECK_PUZZLE && kept->divisions == MANY_DIVISIONS))
+        return std::nullopt;
+    return ResultOf(tool, *kept);
 }
 
 ToolJob PrepareToolJob(PuzzleTool tool)
@@ -303,14 +340,29 @@ ToolJob PrepareToolJob(PuzzleTool tool)
 
 void WorkToolJob(ToolJob& job, ToolWorkAreas& areas, const StopSignal& stop)
 {
+    if (job.tool == PuzzleTool::SUGGEST_DOT) {
+        job.suggestion = areas.DotFinder().Find(*job.board, stop);
+        return;
+    }
     if (!job.analysis)
         job.analysis = areas.Analyser().Analyse(*job.board, stop);
     if (job.tool == PuzzleTool::HINT && job.analysis->divisions != DIVISIONS_UNKNOWN)
         job.hint = FindHint(*job.board, *job.analysis, areas.HintSolve());
+    if (job.tool == PuzzleTool::CHECK_PUZZLE && job.analysis->divisions == MANY_DIVISIONS) {
+        auto open = std::make_shared<OpenCells>();
+        if (areas.OpenCellSearch().FindOpenCells(*job.board, *open, stop) != DIVISIONS_UNKNOWN)
+            job.open = std::move(open);
+    }
 }
 
 std::optional<ToolResult> FinishToolJob(const ToolJob& job)
 {
+    if (job.tool == PuzzleTool::SUGGEST_DOT) {
+        if (job.suggestion.kind == DotSuggestionKind::UNKNOWN || !SameBoard(*job.board, board, false)
+            || board.editMode != MODE_CREATE)
+            return std::nullopt;
+        return SuggestionResult(job.suggestion);
+    }
     if (!job.analysis || job.analysis->divisions == DIVISIONS_UNKNOWN)
         return std::nullopt;
     if (!SameBoard(*job.board, board, job.tool != PuzzleTool::CHECK_PUZZLE))
@@ -318,7 +370,10 @@ std::optional<ToolResult> FinishToolJob(const ToolJob& job)
     KeptAnalyses().Keep(board, *job.analysis);
     if (job.tool == PuzzleTool::HINT)
         return PlayHint(job.hint, *job.analysis);
-    return ResultOf(job.tool, *job.analysis);
+    // Stopped while the open cells were sought.
+    if (job.tool == PuzzleTool::CHECK_PUZZLE && job.analysis->divisions == MANY_DIVISIONS && !job.open)
+        return std::nullopt;
+    return ResultOf(job.tool, *job.analysis, job.open.get());
 }
 
 NewPuzzleJob PrepareNewPuzzle(int width, int height, uint64_t seed, Difficulty asked)

@@ -21,7 +21,9 @@
 
 #include "render/tool_result.h"
 #include "solver/analysis.h"
+#include "solver/division_search.h"
 #include "solver/hint.h"
+#include "solver/unique_dot.h"
 #include "solver/unique_puzzle.h"
 
 struct SolveContext;
@@ -34,7 +36,8 @@ const PuzzleAnalysis& BoardAnalysis();
 bool BoardAnalysisIsKept();
 
 // Any mode: whether the dots allow exactly one division, with its grade; two
-// or more, with the cells where the first two differ circled; or none.
+// or more, with every open cell circled (one that two divisions give to
+// different dots) and their number; or none.
 ToolResult CheckPuzzle();
 
 // Solving modes: judges the hand marks against the one division, circling
@@ -53,6 +56,12 @@ ToolResult TakeHint();
 // The message line's reason for a hinted wall: a few words naming the rule
 // that finds it; empty for NONE.
 std::string_view HintRuleText(HintRule rule);
+
+// Creation mode: circles a position where one more dot leaves the puzzle
+// exactly one division (solver/unique_dot.h), where a click then places it,
+// or says that no single dot does. In solving modes only says where it
+// works.
+ToolResult SuggestDot();
 
 // After a move in a solving mode: "正解です！" once the marks form the one
 // division, else nothing.
@@ -79,11 +88,12 @@ std::string_view GradeName(Difficulty difficulty);
 inline constexpr std::string_view TOOL_WORKING = "解析中…（Escで中止）";
 inline constexpr std::string_view TOOL_STOPPED = "解析を中止しました";
 
-enum class PuzzleTool { CHECK_PUZZLE, CHECK_ANSWER, HINT, AFTER_MOVE };
+enum class PuzzleTool { CHECK_PUZZLE, CHECK_ANSWER, HINT, AFTER_MOVE, SUGGEST_DOT };
 
-// The work areas of a job: an analyser, a puzzle generator and a solve
-// context for hints, each made when first asked for, by the thread that
-// uses it, and reused from then on. One serves one thread at a time.
+// The work areas of a job: an analyser, a puzzle generator, a solve context
+// for hints, a division search for open cells and a finder of one more dot,
+// each made when first asked for, by the thread that uses it, and reused
+// from then on. One serves one thread at a time.
 class ToolWorkAreas {
 public:
     ToolWorkAreas();
@@ -94,16 +104,21 @@ public:
     PuzzleAnalyser& Analyser();
     UniquePuzzleGenerator& Generator();
     SolveContext& HintSolve();
+    DivisionSearch& OpenCellSearch();
+    UniqueDotFinder& DotFinder();
 
 private:
     std::unique_ptr<PuzzleAnalyser> analyser_;
     std::unique_ptr<UniquePuzzleGenerator> generator_;
     std::unique_ptr<SolveContext> hintSolve_;
+    std::unique_ptr<DivisionSearch> openCellSearch_;
+    std::unique_ptr<UniqueDotFinder> dotFinder_;
 };
 
 // What a tool says without a job: a message of the mode, nothing to check
 // after a move whose walls divide nothing, or the kept analysis mapped. A
-// hint always needs a job, for its deduction. Reads the board.
+// hint always needs a job, for its deduction, and so do the open cells of a
+// puzzle check with several divisions and a suggested dot. Reads the board.
 std::optional<ToolResult> ToolAnswerAtOnce(PuzzleTool tool);
 
 // A tool's job: the board as it was asked about, and what working on it
@@ -113,14 +128,19 @@ struct ToolJob {
     std::shared_ptr<const BoardState> board;
     std::optional<PuzzleAnalysis> analysis;  // of its dots: kept, or found by the work
     Hint hint;                               // for HINT
+    // For CHECK_PUZZLE on two divisions or more; none once stopped.
+    std::shared_ptr<const OpenCells> open;
+    DotSuggestion suggestion{DotSuggestionKind::UNKNOWN, {}};  // for SUGGEST_DOT
 };
 
 // A copy of the board, and the analysis kept for its dots if there is one.
 ToolJob PrepareToolJob(PuzzleTool tool);
 
-// Analyses the job's board unless its analysis is kept, and finds the hint.
-// Runs on any thread: it reads the job and changes only the job and the
-// work areas. Once `stop` asks it to stop, the analysis is unknown.
+// Analyses the job's board unless its analysis is kept, and finds the hint,
+// the open cells of a puzzle check with two divisions or more, or the dot a
+// suggestion needs (which needs no analysis). Runs on any thread: it reads
+// the job and changes only the job and the work areas. Once `stop` asks it
+// to stop, what it was finding is unknown.
 void WorkToolJob(ToolJob& job, ToolWorkAreas& areas, const StopSignal& stop);
 
 // On the board's thread: keeps the analysis and maps what the job found to

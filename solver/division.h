@@ -43,6 +43,20 @@ struct PuzzleAnalysis {
     }
 };
 
+// Which cells every division of a board's dots gives to the same dot
+// (settled) and which it does not (open), with the division count it comes
+// from. With one division every cell is settled; with none, every cell is
+// open; an unknown count (stopped) says nothing of any cell.
+struct OpenCells {
+    // 0, 1, MANY_DIVISIONS for two or more, or DIVISIONS_UNKNOWN
+    int divisions = 0;
+    int count = 0;  // open cells
+    std::array<std::array<bool, MAX_BOARD_SIDE>, MAX_BOARD_SIDE> isOpen{};  // [column][row]
+
+    // Whether the cell at lattice position (x, y) is open.
+    bool IsOpen(int x, int y) const { return isOpen[(x - 2) / 2][(y - 2) / 2]; }
+};
+
 // A short English name of a difficulty, as korvel-cli prints it; "-" for
 // NONE.
 const char* DifficultyName(Difficulty difficulty);

@@ -19,6 +19,7 @@ class Searcher {
 public:
     int Count(const BoardState& board, Division& first, Division& second, const StopSignal& signal,
         int64_t restartDeadEnds);
+    int FindOpenCells(const BoardState& board, OpenCells& open, const StopSignal& signal);
 
 private:
     SearchDomains domains;
@@ -46,6 +47,13 @@ private:
     std::array<uint64_t, MAX_GRID * MAX_WORDS> choiceStands;
     std::array<int, MAX_CELLS> twoDotCells;
 
+    // While open cells are sought: each cell's candidate, the dot that
+    // every division found so far gives it, or NO_DOT once two differ (and
+    // always while counting); and the cells whose candidate still stands.
+    // A choice leans away from the candidate.
+    std::array<int, MAX_GRID> candidateDot;
+    std::vector<int> candidateCells;
+
     bool Propagate(int32_t& conflict) { return propagation.Propagate(domains, clauses, stop, conflict); }
     void NoteLearnt();
     int PickCell() const;
@@ -55,7 +63,10 @@ private:
     int32_t RuleOutDivision();
     void NoteStandingChoices(size_t mark);
     bool TryTwoDotCells();
-    int Search();
+    bool Prepare(const BoardState& board, const StopSignal& signal);
+    int Search(int wanted);
+    bool AskToBreakCandidates();
+    int SortOutCells();
 };
 
 // The unsettled cell with the most recent dead ends for its number of
@@ -117,21 +128,24 @@ int Searcher::PickDot(int cell) const
 {
     // The dot the cell last had, if it still may: a restart or a backjump
     // finds its way back to the parts of a division it had settled.
+    const int avoid = candidateDot[cell];
     const int last = domains.settledDot[cell];
-    if (last != NO_DOT && domains.Has(cell, last))
+    if (last != NO_DOT && last != avoid && domains.Has(cell, last))
         return last;
     const int x = 2 * domains.ColumnOf(cell) + 2;
     const int y = 2 * domains.RowOf(cell) + 2;
     int best = NO_DOT;
     int bestDistance = 0;
     domains.ForEachDotOf(cell, [&](int dot) {
+        if (dot == avoid)
+            return;
         const int distance = std::abs(domains.dots[dot].pos.x - x) + std::abs(domains.dots[dot].pos.y - y);
         if (best == NO_DOT || distance < bestDistance) {
             best = dot;
             bestDistance = distance;
         }
     });
-    return best;
+    return best == NO_DOT ? avoid : best;
 }
 
 void Searcher::KeepDivision(int slot)
@@ -233,15 +247,14 @@ bool Searcher::TryTwoDotCells()
 
 // Settles cells one choice at a time; a dead end teaches a clause and backs
 // up to where that clause forces its first literal. A division found is
-// kept and ruled out, and the search goes on for a second one. Returns the
-// divisions found, up to MANY_DIVISIONS, or DIVISIONS_UNKNOWN once stopped.
-int Searcher::Search()
+// kept and ruled out, and the search goes on for the next one. Returns the
+// divisions found, up to `wanted`, or DIVISIONS_UNKNOWN once stopped; the
+// domains hold the last one found.
+int Searcher::Search(int wanted)
 {
     int found = 0;
     int32_t conflict = NO_ENTRY;
     bool consistent = Propagate(conflict);
-    std::fill_n(activity.begin(), domains.gridSize, 0.0);
-    activityStep = 1;
     int64_t restarts = 0;
     int64_t conflictsLeft = restartUnit * Luby(restarts);
     for (;;) {
@@ -279,7 +292,7 @@ int Searcher::Search()
         const int cell = PickCell();
         if (cell == NO_CELL) {
             KeepDivision(found);
-            if (++found == MANY_DIVISIONS)
+            if (++found == wanted)
                 return found;
             conflict = RuleOutDivision();
             consistent = false;
@@ -295,23 +308,32 @@ int Searcher::Search()
     }
 }
 
+// Reads the board and propagates at level 0; false when that leaves no
+// division.
+bool Searcher::Prepare(const BoardState& board, const StopSignal& signal)
+{
+    stop.Start(signal);
+    levels.Reset();
+    // Parity can rule the puzzle out before any work, and then again once
+    // propagation has split the board into finer parts.
+    if (!domains.Load(board) || !parts.ParitiesAgree(domains))
+        return false;
+    clauses.Reset(domains.gridSize, domains.dotCount);
+    int32_t conflict = NO_ENTRY;
+    if (!Propagate(conflict) || !parts.ParitiesAgree(domains))
+        return false;
+    domains.KeepRootDomains();
+    std::fill_n(activity.begin(), domains.gridSize, 0.0);
+    activityStep = 1;
+    std::fill_n(candidateDot.begin(), domains.gridSize, NO_DOT);
+    return true;
+}
+
 int Searcher::Count(const BoardState& board, Division& first, Division& second, const StopSignal& signal,
     int64_t restartDeadEnds)
 {
-    stop.Start(signal);
     restartUnit = std::max<int64_t>(1, restartDeadEnds);
-    levels.Reset();
-    int ways = 0;
-    // Parity can rule the puzzle out before any work, and then again once
-    // propagation has split the board into finer parts.
-    if (domains.Load(board) && parts.ParitiesAgree(domains)) {
-        clauses.Reset(domains.gridSize, domains.dotCount);
-        int32_t conflict = NO_ENTRY;
-        if (Propagate(conflict) && parts.ParitiesAgree(domains)) {
-            domains.KeepRootDomains();
-            ways = Search();
-        }
-    }
+    const int ways = Prepare(board, signal) ? Search(MANY_DIVISIONS) : 0;
     domains.ClearQueues();
     if (stop.Stopped())
         return DIVISIONS_UNKNOWN;
@@ -325,6 +347,90 @@ int Searcher::Count(const BoardState& board, Division& first, Division& second, 
     return ways;
 }
 
+// At level 0: asks for a division that breaks a candidate still standing,
+// by a clause that says so. Candidates that level 0 has settled leave the
+// list. False when none is left to break.
+bool Searcher::AskToBreakCandidates()
+{
+    if (domains.level > 0)
+        BackUpTo(0);
+    learnt.clear();
+    bool broken = false;
+    size_t kept = 0;
+    for (const int cell : candidateCells) {
+        const int32_t literal = Literal(cell, candidateDot[cell], false);
+        const Truth truth = ValueOf(domains, literal);
+        if (truth == Truth::FALSE)
+            continue;
+        candidateCells[kept++] = cell;
+        if (truth == Truth::TRUE)
+            broken = true;
+        else
+            learnt.push_back(literal);
+    }
+    candidateCells.resize(kept);
+    if (candidateCells.empty())
+        return false;
+    // Already broken at level 0: any division will do.
+    if (broken)
+        return true;
+    const int32_t reason = clauses.Learn(learnt);
+    if (learnt.size() > 1)
+        return true;
+    if (domains.Remove(LiteralCell(learnt[0]), LiteralDot(learnt[0]), reason))
+        return true;
+    domains.ClearQueues();
+    return false;
+}
+
+// Leaves NO_DOT as the candidate of every open cell: the candidates start
+// as the first division found, and each further one breaks some. Returns 0,
+// 1 or MANY_DIVISIONS, or DIVISIONS_UNKNOWN once stopped.
+int Searcher::SortOutCells()
+{
+    const int first = Search(1);
+    if (first != 1)
+        return first;
+    candidateCells.clear();
+    for (int i = 0; i < domains.cellCount; ++i) {
+        const int cell = domains.boardCells[i];
+        candidateDot[cell] = domains.OnlyDot(cell);
+        candidateCells.push_back(cell);
+            }
+    int ways = 1;
+    while (AskToBreakCandidates()) {
+        const int found = Search(1);
+        if (found != 1)
+            return found == 0 ? ways : found;
+        ways = MANY_DIVISIONS;
+        for (const int cell : candidateCells) {
+            if (domains.OnlyDot(cell) != candidateDot[cell])
+                candidateDot[cell] = NO_DOT;
+        }
+        std::erase_if(candidateCells, [this](int cell) { return candidateDot[cell] == NO_DOT; });
+    }
+    return ways;
+}
+
+int Searcher::FindOpenCells(const BoardState& board, OpenCells& open, const StopSignal& signal)
+{
+    restartUnit = RESTART_DEAD_ENDS;
+    const int ways = Prepare(board, signal) ? SortOutCells() : 0;
+    domains.ClearQueues();
+    open = OpenCells{};
+    open.divisions = stop.Stopped() ? DIVISIONS_UNKNOWN : ways;
+    if (open.divisions == DIVISIONS_UNKNOWN)
+        return open.divisions;
+    for (int column = 0; column < board.boardWidth; ++column) {
+        for (int row = 0; row < board.boardHeight; ++row) {
+            const bool isOpen = ways == 0 || candidateDot[domains.Cell(column, row)] == NO_DOT;
+            open.isOpen[column][row] = isOpen;
+            open.count += isOpen ? 1 : 0;
+        }
+    }
+    return open.divisions;
+}
+
 } // namespace division_search
 
 DivisionSearch::DivisionSearch() : searcher(std::make_unique<division_search::Searcher>()) {}
@@ -335,4 +441,9 @@ int DivisionSearch::Count(const BoardState& board, Division& first, Division& se
     int64_t restartDeadEnds)
 {
     return searcher->Count(board, first, second, stop, restartDeadEnds);
+}
+
+int DivisionSearch::FindOpenCells(const BoardState& board, OpenCells& open, const StopSignal& stop)
+{
+    return searcher->FindOpenCells(board, open, stop);
 }

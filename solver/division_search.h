@@ -29,6 +29,14 @@
 // A division found is kept and ruled out by one more clause, and the search
 // goes on for a second one.
 //
+// The open cells use the same store of clauses: once one division is
+// found, each cell's dot in it is the cell's candidate, and the search is
+// asked for a division that breaks at least one candidate still standing
+// (one clause, stronger each round, so every clause learnt stays true).
+// Each division found marks every cell it breaks as open; when none is
+// left, the remaining candidates are settled. The search leans away from
+// the candidates, so that one division breaks many at once.
+//
 // Before any choice, the parts of the board that share no dot are counted:
 // a block whose dot is on a cell centre has an odd number of cells, any
 // other an even one, so a part whose cells have the wrong parity has no
@@ -83,6 +91,13 @@ public:
     // from the top; it changes the way, never the count.
     int Count(const BoardState& board, Division& first, Division& second, const StopSignal& stop = {},
         int64_t restartDeadEnds = RESTART_DEAD_ENDS);
+
+    // Finds the cells of `board` that every division of its dots gives to
+    // the same dot, and the open ones that some two divisions give to
+    // different dots; returns the division count as Count does, also kept
+    // in `open`. Exact: DIVISIONS_UNKNOWN once `stop` asks it to stop, and
+    // then `open` says nothing.
+    int FindOpenCells(const BoardState& board, OpenCells& open, const StopSignal& stop = {});
 
 private:
     std::unique_ptr<division_search::Searcher> searcher;

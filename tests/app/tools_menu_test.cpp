@@ -69,7 +69,7 @@ TEST_F(ToolsMenuTest, EachItemShowsWhatItFound)
     const MenuCase cases[] = {
         {"check, one division", StartTwoBlockPuzzle, "問題をチェック(&C)", {"解は1つです（初級）", {}}},
         {"check, two divisions", StartAmbiguousPuzzle, "問題をチェック(&C)",
-            {"解が複数あります", {{2, 6}, {4, 2}, {8, 2}, {8, 6}}}},
+            {"解が複数あります（未確定 4 マス）", {{2, 6}, {4, 2}, {8, 2}, {8, 6}}}},
         {"check, no division", StartUnsolvablePuzzle, "問題をチェック(&C)", {"解がありません", {}}},
         {"answer, correct", [] { StartTwoBlockPuzzle(); Wall(5, 2); Wall(5, 4); }, "答え合わせ(&A)",
             {"正解です！", {}}},
@@ -86,6 +86,10 @@ TEST_F(ToolsMenuTest, EachItemShowsWhatItFound)
             {"間違いがあります", {{3, 2}}}},
         {"hint, nothing left", [] { StartTwoBlockPuzzle(); Wall(5, 2); Wall(5, 4); }, "ヒント(&H)",
             {"正解です！", {}}},
+        {"suggest, a dot", StartPuzzleOneDotSettles, "唯一解にする点を探す",
+            {"ここに点を置くと解が1つになります", {{9, 2}}}},
+        {"suggest, no single dot", [] { StartAmbiguousPuzzle(); board.editMode = MODE_CREATE; },
+            "唯一解にする点を探す", {"点を1つ置くだけでは解が1つになりません", {}}},
     };
     for (const MenuCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,6 +100,22 @@ TEST_F(ToolsMenuTest, EachItemShowsWhatItFound)
         EXPECT_TRUE(MessageLineShowsText(Picture()));
         ClickBoard(view, Qt::LeftButton, {2, 2});  // outside the board: only clears
     }
+}
+
+// The dot suggested is placed by a click on its circle, as any dot is, and
+// the puzzle then has one division; undo takes the dot back.
+TEST_F(ToolsMenuTest, ClickOnTheSuggestedDotMakesThePuzzleUnique)
+{
+    Use(StartPuzzleOneDotSettles);
+    Choose(QStringLiteral("唯一解にする点を探す"));
+    ASSERT_EQ(view->ShownResult().circles, (std::vector<LatticePos>{{9, 2}}));
+    const LatticePos at = view->ShownResult().circles.front();
+    ClickBoard(view, Qt::LeftButton, LatticePixel(at.x, at.y));
+    EXPECT_EQ(board.lattice[9][2].dot, DOT_WHITE);
+    Choose(QStringLiteral("問題をチェック(&C)"));
+    EXPECT_EQ(view->ShownResult().message, "解は1つです（初級）");
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(board.lattice[9][2].dot, DOT_NONE);
 }
 
 // When nothing is shown, every pixel is as it was: the result leaves no

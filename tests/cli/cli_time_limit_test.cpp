@@ -39,6 +39,9 @@ TEST(CliTimeLimit, AnAnalysisThatReachesItIsUnknownAndWritesNothing)
             "solutions=unknown difficulty=-\n"},
         {"check", RunCheck, {in, "--time-limit", TINY_LIMIT}, "check=unknown mark=0,0\n"},
         {"hint", RunHint, {"--time-limit", TINY_LIMIT, in, written}, "hint=unknown mark=0,0 rule=-\n"},
+        {"analyse, open cells", RunAnalyse, {in, "--settled", "--time-limit", TINY_LIMIT},
+            "solutions=unknown difficulty=- open=unknown\n"},
+        {"suggest", RunSuggest, {in, written, "--time-limit", TINY_LIMIT}, "suggest=unknown\n"},
         {"analyse, several files", RunAnalyse, {in, in, "--time-limit", TINY_LIMIT},
             in + ": solutions=unknown difficulty=-\n" + in + ": solutions=unknown difficulty=-\n"},
     };
@@ -62,7 +65,7 @@ TEST(CliTimeLimit, RefusesAnythingButAPositiveNumberOfSeconds)
         CliArgs files;
     };
     const Command commands[] = {{"analyse", RunAnalyse, {"a.kvs"}}, {"check", RunCheck, {"a.kvs"}},
-        {"hint", RunHint, {"a.kvs", "b.kvs"}}};
+        {"hint", RunHint, {"a.kvs", "b.kvs"}}, {"suggest", RunSuggest, {"a.kvs"}}};
     for (const char* value : {"0", "-1", "0.0", "1e-3", "inf", "nan", "1000000001", "", "2s"}) {
         for (const Command& command : commands) {
             SCOPED_TRACE(testing::Message() << command.name << " --time-limit '" << value << "'");

@@ -50,7 +50,8 @@ TEST(PuzzleTools, SayWhatTheyFound)
             {"解は1つです（中級）", {}}},
         {"check: one division, by search only", [] { StartGenerated(Difficulty::SEARCH); }, CheckPuzzle,
             {"解は1つです（上級）", {}}},
-        {"check: two divisions", StartAmbiguousPuzzle, CheckPuzzle, {"解が複数あります", AMBIGUOUS_CELLS}},
+        {"check: two divisions, its open cells", StartAmbiguousPuzzle, CheckPuzzle,
+            {"解が複数あります（未確定 4 マス）", AMBIGUOUS_CELLS}},
         {"check: no division", StartUnsolvablePuzzle, CheckPuzzle, {"解がありません", {}}},
         {"answer: correct", [] { StartTwoBlockPuzzle(); Wall(5, 2); Wall(5, 4); }, CheckAnswer,
             {"正解です！", {}}},
@@ -74,6 +75,10 @@ TEST(PuzzleTools, SayWhatTheyFound)
         {"after a move: wrong", [] { StartTwoBlockPuzzle(); Wall(5, 2); Wall(5, 4); Wall(3, 2); },
             ResultAfterMove, {}},
         {"after a move: two divisions", StartAmbiguousPuzzle, ResultAfterMove, {}},
+        {"suggest: a dot", StartPuzzleOneDotSettles, SuggestDot, {"ここに点を置くと解が1つになります", {{9, 2}}}},
+        {"suggest: no single dot", [] { StartAmbiguousPuzzle(); board.editMode = MODE_CREATE; }, SuggestDot,
+            {"点を1つ置くだけでは解が1つになりません", {}}},
+        {"suggest: solving mode", StartAmbiguousPuzzle, SuggestDot, {"作成モードで使えます", {}}},
     };
     for (const ToolCase& c : cases) {
         SCOPED_TRACE(c.name);

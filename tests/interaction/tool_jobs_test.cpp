@@ -57,6 +57,11 @@ TEST(ToolJobs, AnswerAtOnceWhenNoAnalysisIsNeededOrOneIsKept)
         {"after a move, creation mode", creationMode, false, PuzzleTool::AFTER_MOVE, ToolResult{}},
         {"check, nothing kept", StartTwoBlockPuzzle, false, PuzzleTool::CHECK_PUZZLE, std::nullopt},
         {"check, kept", StartTwoBlockPuzzle, true, PuzzleTool::CHECK_PUZZLE, ToolResult{"解は1つです（初級）", {}}},
+        {"check, kept, two divisions: the open cells are a job", StartAmbiguousPuzzle, true,
+            PuzzleTool::CHECK_PUZZLE, std::nullopt},
+        {"suggest, solving mode", StartAmbiguousPuzzle, false, PuzzleTool::SUGGEST_DOT,
+            ToolResult{"作成モードで使えます", {}}},
+        {"suggest, creation mode: a job", StartPuzzleOneDotSettles, false, PuzzleTool::SUGGEST_DOT, std::nullopt},
         {"after the last wall, nothing kept", StartSolvedTwoBlockPuzzle, false, PuzzleTool::AFTER_MOVE,
             std::nullopt},
         {"after the last wall, kept", StartSolvedTwoBlockPuzzle, true, PuzzleTool::AFTER_MOVE,
@@ -97,7 +102,9 @@ TEST(ToolJobs, WorkOnTheirOwnCopy)
     };
     const Case cases[] = {
         {"check", StartAmbiguousPuzzle, PuzzleTool::CHECK_PUZZLE,
-            {"解が複数あります", {{2, 6}, {4, 2}, {8, 2}, {8, 6}}}},
+            {"解が複数あります（未確定 4 マス）", {{2, 6}, {4, 2}, {8, 2}, {8, 6}}}},
+        {"suggest", StartPuzzleOneDotSettles, PuzzleTool::SUGGEST_DOT,
+            {"ここに点を置くと解が1つになります", {{9, 2}}}},
         {"hint", StartTwoRoundPuzzle, PuzzleTool::HINT, {"点に接するマスどうしの境目です", {{4, 5}}}},
     };
     for (const Case& c : cases) {
@@ -141,6 +148,10 @@ TEST(ToolJobs, AreDroppedWhenTheBoardChangedMeanwhile)
         {"hint, the mode", StartTwoRoundPuzzle, PuzzleTool::HINT, [] { board.editMode = MODE_SOLVE_EDITED; }, false},
         {"after a move, a shade", StartSolvedTwoBlockPuzzle, PuzzleTool::AFTER_MOVE,
             [] { board.lattice[2][2].state = CELL_WHITE; }, false},
+        {"suggest, a dot placed", StartPuzzleOneDotSettles, PuzzleTool::SUGGEST_DOT,
+            [] { board.lattice[2][2].dot = DOT_WHITE; }, false},
+        {"suggest, solving started", StartPuzzleOneDotSettles, PuzzleTool::SUGGEST_DOT,
+            [] { board.editMode = MODE_SOLVE; }, false},
     };
     for (const ChangeCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -55,6 +55,15 @@ inline void StartTwoRoundPuzzle()
     board.editMode = MODE_SOLVE;
 }
 
+// 5 x 3 cells in creation mode, two divisions whose four open cells lie
+// apart; a white dot on the edge (9,2), between two settled cells, leaves
+// exactly one.
+inline void StartPuzzleOneDotSettles()
+{
+    StartBoard(5, 3);
+    PlaceDots({{4, 2, DOT_WHITE}, {5, 4, DOT_WHITE}, {10, 4, DOT_BLACK}, {6, 6, DOT_WHITE}});
+}
+
 // The analysis kept is of another puzzle, so that the board's own must be
 // worked out afresh.
 inline void ForgetKeptAnalysis()

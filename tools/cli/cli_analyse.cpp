@@ -8,6 +8,7 @@
 #include "cli_options.h"
 #include "io/puzzle_file.h"
 #include "solver/analysis.h"
+#include "solver/division_search.h"
 
 namespace {
 
@@ -38,19 +39,37 @@ bool SaveDivision(const Division& division, const std::string& path, std::ostrea
     return true;
 }
 
-void ShowDivision(const char* title, const PuzzleAnalysis& analysis, const Division& division, std::ostream& out)
+// Marks the cells where the two divisions differ with *, or, when the open
+// cells are known, those with ?.
+void ShowDivision(const char* title, const PuzzleAnalysis& analysis, const OpenCells* open, const Division& division,
+    std::ostream& out)
 {
+    const auto laid = WithDivisionLaid(division);
     out << title << '\n'
-        << BoardPicture(*WithDivisionLaid(division), [&](int x, int y) { return analysis.Differs(x, y); });
+        << (open ? BoardPicture(*laid, [&](int x, int y) { return open->IsOpen(x, y); }, '?')
+                 : BoardPicture(*laid, [&](int x, int y) { return analysis.Differs(x, y); }));
 }
 
 struct SingleFileOutputs {
     bool show = false;
+    bool settled = false;
     std::string firstPath;
     std::string secondPath;
 
-    bool Any() const { return show || !firstPath.empty() || !secondPath.empty(); }
+    bool Any() const { return show || settled || !firstPath.empty() || !secondPath.empty(); }
 };
+
+// " open=N" for the analyse line, and the open cells when they are known.
+std::string OpenCellsField(const PuzzleAnalysis& analysis, const TimeLimit& limit, std::unique_ptr<OpenCells>& open)
+{
+    if (analysis.divisions != DIVISIONS_UNKNOWN) {
+        open = std::make_unique<OpenCells>();
+        if (DivisionSearch().FindOpenCells(board, *open, StartTimeLimit(limit)) != DIVISIONS_UNKNOWN)
+            return " open=" + std::to_string(open->count);
+        open.reset();
+    }
+    return " open=unknown";
+}
 
 int AnalyseOne(const std::string& in, const SingleFileOutputs& outputs, const TimeLimit& limit, std::ostream& out,
     std::ostream& err)
@@ -59,14 +78,18 @@ int AnalyseOne(const std::string& in, const SingleFileOutputs& outputs, const Ti
         return EXIT_FILE;
     PuzzleAnalyser analyser;
     const PuzzleAnalysis analysis = analyser.Analyse(board, StartTimeLimit(limit));
-    out << AnalysisLine(analysis) << '\n';
+    std::unique_ptr<OpenCells> open;
+    out << AnalysisLine(analysis) << (outputs.settled ? OpenCellsField(analysis, limit, open) : "") << '\n';
     if (outputs.show) {
         if (analysis.divisions == 0)
-            out << "No division:\n" << BoardPicture(board);
+            out << "No division:\n" << BoardPicture(board, [&](int, int) { return open != nullptr; }, '?');
         if (analysis.divisions >= 1)
-            ShowDivision("First division:", analysis, analysis.first, out);
+            ShowDivision(open ? "First division (? marks the open cells):" : "First division:", analysis,
+                open.get(), analysis.first, out);
         if (analysis.divisions == MANY_DIVISIONS)
-            ShowDivision("Second division (* marks the cells where the two differ):", analysis, analysis.second, out);
+            ShowDivision(open ? "Second division (? marks the open cells):"
+                              : "Second division (* marks the cells where the two differ):",
+                analysis, open.get(), analysis.second, out);
     }
     if (!outputs.firstPath.empty() && analysis.divisions >= 1 && !SaveDivision(analysis.first, outputs.firstPath, err))
         return EXIT_FILE;
@@ -116,6 +139,8 @@ int RunAnalyse(const CliArgs& args, std::ostream& out, std::ostream& err)
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--show") {
             outputs.show = true;
+        } else if (args[i] == "--settled") {
+            outputs.settled = true;
         } else if (args[i] == "--first" || args[i] == "--second") {
             if (i + 1 == args.size())
                 return UsageError("analyse", args[i] + " needs a file name", err);
@@ -137,6 +162,6 @@ int RunAnalyse(const CliArgs& args, std::ostream& out, std::ostream& err)
     if (files.size() == 1)
         return AnalyseOne(files[0], outputs, limit, out, err);
     if (outputs.Any())
-        return UsageError("analyse", "--first, --second and --show take one IN only", err);
+        return UsageError("analyse", "--first, --second, --show and --settled take one IN only", err);
     return AnalyseMany(files, jobs, limit, out);
 }

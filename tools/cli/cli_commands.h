@@ -29,6 +29,7 @@ int RunSolve(const CliArgs& args, std::ostream& out, std::ostream& err);
 int RunAnalyse(const CliArgs& args, std::ostream& out, std::ostream& err);
 int RunCheck(const CliArgs& args, std::ostream& out, std::ostream& err);
 int RunHint(const CliArgs& args, std::ostream& out, std::ostream& err);
+int RunSuggest(const CliArgs& args, std::ostream& out, std::ostream& err);
 int RunGenerate(const CliArgs& args, std::ostream& out, std::ostream& err);
 int RunRender(const CliArgs& args, std::ostream& out, std::ostream& err);
 int RunPrint(const CliArgs& args, std::ostream& out, std::ostream& err);

@@ -15,7 +15,7 @@ const CliCommand commands[] = {
         "position circled on screen), 2 (beyond the solver). --show also prints the solved board.\n"
         "OUT, when given, receives the result in auto-solved mode.\n",
         RunSolve},
-    {"analyse", "IN... [--first OUT1] [--second OUT2] [--show] [--jobs N] [--time-limit SECONDS]",
+    {"analyse", "IN... [--first OUT1] [--second OUT2] [--show] [--settled] [--jobs N] [--time-limit SECONDS]",
         "count the divisions of IN's puzzle (0, 1, or 2 for two or more) and grade a unique one",
         "Prints one line 'solutions=S difficulty=D'. S is 0 (no division), 1 (exactly one) or 2 (two\n"
         "or more). For one division D tells how the automatic solve fares: deduction (it solves the\n"
@@ -28,7 +28,11 @@ const CliCommand commands[] = {
         "With several files, prints one line per file in the order given, 'IN: solutions=S\n"
         "difficulty=D', or 'IN: error: reason' for a file that cannot be read, and exits 2 if any\n"
         "could not. They are analysed on N threads at once (--jobs, the number of cores unless\n"
-        "given); the output is the same for every N. --first, --second and --show take one IN only.\n",
+        "given); the output is the same for every N. --first, --second, --show and --settled take one\n"
+        "IN only. --settled adds ' open=N' to the line: N cells are open, given to different dots by\n"
+        "two divisions, and the rest settled, given to the same dot by every division (with no\n"
+        "division every cell is open); 'open=unknown' once the time limit is reached. With --show the\n"
+        "pictures then mark the open cells with ? instead.\n",
         RunAnalyse},
     {"check", "IN [--time-limit SECONDS]", "judge the hand solution in IN against its puzzle's one division",
         "Prints one line 'check=S mark=X,Y'. S is correct (every boundary is a wall and no mark is\n"
@@ -56,6 +60,15 @@ const CliCommand commands[] = {
         "can grow into), trial (the other way leads to a contradiction), analysis (deduction stalls;\n"
         "a boundary of the one division). R is - when S is not wall or common.\n",
         RunHint},
+    {"suggest", "IN [OUT] [--time-limit SECONDS]",
+        "find one more dot that leaves IN's puzzle with exactly one division",
+        "Prints one line 'suggest=X,Y': a white dot at lattice position X,Y (a cell, an edge or a\n"
+        "vertex, x outer, y inner as solve prints marks) leaves exactly one division, as analyse counts\n"
+        "it; or 'suggest=none' when no single dot does. When several positions do, the one inside the\n"
+        "largest area of open cells (see analyse --settled) is taken, then the first in that order.\n"
+        "OUT, when given, receives IN with that dot added, in creation mode; it is not written for none.\n"
+        "--time-limit bounds the whole search: once reached it prints 'suggest=unknown'.\n",
+        RunSuggest},
     {"generate", "W H OUT [--seed N] [--difficulty deduction|trial|search] [--any] [--count K] [--jobs J]",
         "make a puzzle of W x H cells with exactly one solution and save it to OUT",
         "Divides the board at random into point-symmetric blocks and puts each block's dot, white or\n"
