@@ -1,10 +1,13 @@
 // Helpers for driving the real program window in tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -90,4 +93,31 @@ public:
 private:
     std::shared_ptr<QString> text;
     std::unique_ptr<QTimer> watch;
+};
+
+// The program's window, started fresh for each test, with its board view.
+// A test that sends keys asks for the window to be active as well.
+class WindowTest : public testing::Test {
+public:
+    void SetUp() override
+    {
+        frame = StartProgram();
+        ASSERT_NE(frame, nullptr);
+        view = frame->View();
+        if (activate) {
+            frame->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        }
+    }
+
+    void Use(const std::function<void()>& fixture) { ShowFixture(frame, fixture); }
+
+    CMainFrame* frame = nullptr;
+    CKorvelView* view = nullptr;
+
+protected:
+    explicit WindowTest(bool activate = false) : activate(activate) {}
+
+private:
+    bool activate;
 };

@@ -17,17 +17,8 @@
 
 namespace {
 
-class CirclesTest : public testing::Test {
+class CirclesTest : public WindowTest {
 protected:
-    void SetUp() override
-    {
-        frame = StartProgram();
-        ASSERT_NE(frame, nullptr);
-        view = frame->View();
-    }
-
-    void Use(const std::function<void()>& fixture) { ShowFixture(frame, fixture); }
-
     // The part of the board picture the view shows now.
     QRect Visible() const
     {
@@ -36,9 +27,6 @@ protected:
     }
 
     static QRect AsQRect(const Rect& r) { return {r.left, r.top, r.Width(), r.Height()}; }
-
-    CMainFrame* frame = nullptr;
-    CKorvelView* view = nullptr;
 };
 
 // A 25 x 38 board with a dot on every cell: each cell is its own block.

@@ -56,18 +56,9 @@ std::unique_ptr<QTimer> AnswerWithSize(const char* width, const char* height)
 // Whether every run, the stopped ones too, has wound down.
 bool AllRunsEnded() { return QThreadPool::globalInstance()->waitForDone(5000); }
 
-class ToolWorkTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        frame = StartProgram();
-        ASSERT_NE(frame, nullptr);
-        view = frame->View();
-        frame->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-    }
-
-    void Use(const std::function<void()>& fixture) { ShowFixture(frame, fixture); }
+class ToolWorkTest : public WindowTest {
+public:
+    ToolWorkTest() : WindowTest(true) {}
 
     void HoldNextRun() { frame->findChild<CToolWorker*>()->HoldNextRunUntilStopped(); }
 
@@ -92,9 +83,6 @@ protected:
 
     QPoint ModeButton() const { return {26 * board.boardWidth + 114, 178}; }
     QPoint ActionButton() const { return {26 * board.boardWidth + 114, 118}; }
-
-    CMainFrame* frame = nullptr;
-    CKorvelView* view = nullptr;
 };
 
 TEST_F(ToolWorkTest, WindowKeepsAnsweringWhileACheckRunsAndEscStopsIt)

@@ -23,17 +23,8 @@
 
 namespace {
 
-class ToolsMenuTest : public testing::Test {
+class ToolsMenuTest : public WindowTest {
 protected:
-    void SetUp() override
-    {
-        frame = StartProgram();
-        ASSERT_NE(frame, nullptr);
-        view = frame->View();
-    }
-
-    void Use(const std::function<void()>& fixture) { ShowFixture(frame, fixture); }
-
     void Choose(const QString& item)
     {
         for (QAction* action : frame->findChildren<QAction*>()) {
@@ -50,9 +41,6 @@ protected:
 
     QPoint ModeButton() const { return {26 * board.boardWidth + 114, 178}; }
     QPoint ActionButton() const { return {26 * board.boardWidth + 114, 118}; }
-
-    CMainFrame* frame = nullptr;
-    CKorvelView* view = nullptr;
 };
 
 void Wall(int x, int y) { board.lattice[x][y].state = NODE_WALL; }

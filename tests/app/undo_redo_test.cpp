@@ -21,19 +21,15 @@
 namespace {
 
 // Public, so that the cases' lambdas can drive it.
-class UndoRedoTest : public testing::Test {
+class UndoRedoTest : public WindowTest {
 public:
+    UndoRedoTest() : WindowTest(true) {}
+
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        frame = StartProgram();
-        ASSERT_NE(frame, nullptr);
-        view = frame->View();
-        frame->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        WindowTest::SetUp();
     }
-
-    void Use(const std::function<void()>& fixture) { ShowFixture(frame, fixture); }
 
     // Keys reach the menu's shortcuts only in the active window, which a
     // message box closed just now may not have given back yet.
@@ -78,8 +74,6 @@ public:
     QPoint ModeButton() const { return {26 * board.boardWidth + 114, 178}; }
 
     QTemporaryDir folder;
-    CMainFrame* frame = nullptr;
-    CKorvelView* view = nullptr;
 };
 
 struct ChangeCase {

@@ -17,15 +17,8 @@
 namespace {
 
 // Public, so that the cases' lambdas can drive it.
-class ViewClickTest : public testing::Test {
+class ViewClickTest : public WindowTest {
 public:
-    void SetUp() override
-    {
-        frame = StartProgram();
-        ASSERT_NE(frame, nullptr);
-        view = frame->View();
-    }
-
     // The buttons' centres, for the current board width.
     QPoint ModeButton() const { return {26 * board.boardWidth + 114, 178}; }
     QPoint ActionButton() const { return {26 * board.boardWidth + 114, 118}; }
@@ -39,9 +32,6 @@ public:
         const QPoint inWindow = view->viewport()->mapTo(frame, boardPoint - scroll);
         QTest::mouseDClick(frame->windowHandle(), button, Qt::NoModifier, inWindow);
     }
-
-    CMainFrame* frame = nullptr;
-    CKorvelView* view = nullptr;
 };
 
 TEST_F(ViewClickTest, DotIsPlacedRecolouredAndRemoved)
