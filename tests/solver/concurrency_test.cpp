@@ -26,7 +26,7 @@ constexpr int ROUNDS = 20;
 // More puzzles than threads, so that every puzzle meets every other.
 constexpr int PUZZLE_COUNT = 5;
 
-struct PuzzleSpec {
+struct PuzzleRecipe {
     int width;
     int height;
     uint64_t seed;
@@ -35,7 +35,7 @@ struct PuzzleSpec {
 };
 
 // Unique puzzles of every grade, an ambiguous one and an impossible one.
-constexpr PuzzleSpec PUZZLES[PUZZLE_COUNT] = {
+constexpr PuzzleRecipe PUZZLES[PUZZLE_COUNT] = {
     {12, 12, 1, BlockSizes::MIXED, 0},
     {10, 14, 2, BlockSizes::SMALL, 0},
     {14, 10, 3, BlockSizes::LARGE, 0},
@@ -43,14 +43,14 @@ constexpr PuzzleSpec PUZZLES[PUZZLE_COUNT] = {
     {12, 12, 4, BlockSizes::MIXED, 0.2},
 };
 
-struct GenerationSpec {
+struct GenerationRecipe {
     int width;
     int height;
     uint64_t seed;
     Difficulty difficulty;
 };
 
-constexpr GenerationSpec GENERATIONS[PUZZLE_COUNT] = {
+constexpr GenerationRecipe GENERATIONS[PUZZLE_COUNT] = {
     {8, 8, 1, Difficulty::NONE},
     {9, 7, 2, Difficulty::DEDUCTION},
     {8, 8, 3, Difficulty::TRIAL},
@@ -58,11 +58,11 @@ constexpr GenerationSpec GENERATIONS[PUZZLE_COUNT] = {
     {12, 10, 5, Difficulty::NONE},
 };
 
-std::unique_ptr<BoardState> MakePuzzle(const PuzzleSpec& spec)
+std::unique_ptr<BoardState> MakePuzzle(const PuzzleRecipe& recipe)
 {
     auto board = std::make_unique<BoardState>();
-    PuzzleGenerator().Generate(*board, spec.width, spec.height, spec.seed, spec.sizes);
-    RemoveDots(*board, spec.removedShare, spec.seed);
+    PuzzleGenerator().Generate(*board, recipe.width, recipe.height, recipe.seed, recipe.sizes);
+    RemoveDots(*board, recipe.removedShare, recipe.seed);
     board->editMode = MODE_SOLVE;
     return board;
 }
@@ -131,8 +131,8 @@ void ExpectSameOnEveryThread(const std::function<std::string(Worker&, int puzzle
 std::vector<std::unique_ptr<BoardState>> MakePuzzles()
 {
     std::vector<std::unique_ptr<BoardState>> puzzles;
-    for (const PuzzleSpec& spec : PUZZLES)
-        puzzles.push_back(MakePuzzle(spec));
+    for (const PuzzleRecipe& recipe : PUZZLES)
+        puzzles.push_back(MakePuzzle(recipe));
     return puzzles;
 }
 
@@ -142,10 +142,10 @@ struct AnalyseAndGenerate {
     UniquePuzzleGenerator generator;
     std::unique_ptr<BoardState> generated = std::make_unique<BoardState>();
 
-    std::string Run(const BoardState& puzzle, const GenerationSpec& spec)
+    std::string Run(const BoardState& puzzle, const GenerationRecipe& recipe)
     {
         std::string text = AnalysisText(puzzle, analyser.Analyse(puzzle));
-        const int blocks = generator.Generate(*generated, spec.width, spec.height, spec.seed, spec.difficulty);
+        const int blocks = generator.Generate(*generated, recipe.width, recipe.height, recipe.seed, recipe.difficulty);
         return text + "blocks " + std::to_string(blocks) + "\n" + BoardText(*generated);
     }
 };
