@@ -47,15 +47,22 @@ ToolResult Message(std::string_view text, std::vector<LatticePos> circles = {})
     return {std::string(text), std::move(circles)};
 }
 
-// The cells that the first two divisions give to different dots.
-std::vector<LatticePos> DifferingCells(const PuzzleAnalysis& analysis)
+// The board's cells, by lattice position, for which `circled` holds.
+template <class Predicate>
+std::vector<LatticePos> CellsWhere(Predicate circled)
 {
     std::vector<LatticePos> cells;
     for (int x = 2; x <= 2 * board.boardWidth; x += 2)
         for (int y = 2; y <= 2 * board.boardHeight; y += 2)
-            if (analysis.Differs(x, y))
+            if (circled(x, y))
                 cells.push_back({x, y});
     return cells;
+}
+
+// The cells that the first two divisions give to different dots.
+std::vector<LatticePos> DifferingCells(const PuzzleAnalysis& analysis)
+{
+    return CellsWhere([&](int x, int y) { return analysis.Differs(x, y); });
 }
 
 // What CheckPuzzle says of a puzzle without exactly one division.
@@ -73,12 +80,8 @@ ToolResult NotUnique(const PuzzleAnalysis& analysis)
 // to settle.
 ToolResult OpenCellsResult(const OpenCells& open)
 {
-    std::vector<LatticePos> cells;
-    for (int x = 2; x <= 2 * board.boardWidth; x += 2)
-        for (int y = 2; y <= 2 * board.boardHeight; y += 2)
-            if (open.IsOpen(x, y))
-                cells.push_back({x, y});
-    return Message(std::string(AMBIGUOUS) + "（未確定 " + std::to_string(open.count) + " マス）", std::move(cells));
+    return Message(std::string(AMBIGUOUS) + "（未確定 " + std::to_string(open.count) + " マス）",
+        CellsWhere([&](int x, int y) { return open.IsOpen(x, y); }));
 }
 
 // `open` is known for a puzzle of two divisions or more.

@@ -396,7 +396,7 @@ int Searcher::SortOutCells()
         const int cell = domains.boardCells[i];
         candidateDot[cell] = domains.OnlyDot(cell);
         candidateCells.push_back(cell);
-            }
+    }
     int ways = 1;
     while (AskToBreakCandidates()) {
         const int found = Search(1);

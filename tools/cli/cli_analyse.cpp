@@ -60,11 +60,12 @@ struct SingleFileOutputs {
 };
 
 // " open=N" for the analyse line, and the open cells when they are known.
-std::string OpenCellsField(const PuzzleAnalysis& analysis, const TimeLimit& limit, std::unique_ptr<OpenCells>& open)
+// `stop` is the analysis's own, so that the time limit holds for both.
+std::string OpenCellsField(const PuzzleAnalysis& analysis, const StopSignal& stop, std::unique_ptr<OpenCells>& open)
 {
     if (analysis.divisions != DIVISIONS_UNKNOWN) {
         open = std::make_unique<OpenCells>();
-        if (DivisionSearch().FindOpenCells(board, *open, StartTimeLimit(limit)) != DIVISIONS_UNKNOWN)
+        if (DivisionSearch().FindOpenCells(board, *open, stop) != DIVISIONS_UNKNOWN)
             return " open=" + std::to_string(open->count);
         open.reset();
     }
@@ -76,10 +77,11 @@ int AnalyseOne(const std::string& in, const SingleFileOutputs& outputs, const Ti
 {
     if (!LoadForCli("analyse", in, err))
         return EXIT_FILE;
+    const StopSignal stop = StartTimeLimit(limit);
     PuzzleAnalyser analyser;
-    const PuzzleAnalysis analysis = analyser.Analyse(board, StartTimeLimit(limit));
+    const PuzzleAnalysis analysis = analyser.Analyse(board, stop);
     std::unique_ptr<OpenCells> open;
-    out << AnalysisLine(analysis) << (outputs.settled ? OpenCellsField(analysis, limit, open) : "") << '\n';
+    out << AnalysisLine(analysis) << (outputs.settled ? OpenCellsField(analysis, stop, open) : "") << '\n';
     if (outputs.show) {
         if (analysis.divisions == 0)
             out << "No division:\n" << BoardPicture(board, [&](int, int) { return open != nullptr; }, '?');

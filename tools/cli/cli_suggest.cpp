@@ -27,13 +27,10 @@ int RunSuggest(const CliArgs& args, std::ostream& out, std::ostream& err)
     out << "suggest=" << suggestion.at.x << ',' << suggestion.at.y << '\n';
     if (files.size() == 1)
         return EXIT_OK;
-    // Back to creation mode, as the mode button takes a solving board there.
-    if (board.editMode != MODE_CREATE) {
-        ClearSolvingMarks();
-        board.historyCount = 0;
-        board.statusCode = STATUS_NONE;
-        board.editMode = MODE_CREATE;
-    }
+    // Back to creation mode as the mode button goes there: from a solving
+    // board with marks, first back to its start, then to creation.
+    for (int press = 0; press < 2 && board.editMode != MODE_CREATE; ++press)
+        PressModeButton();
     board.lattice[suggestion.at.x][suggestion.at.y].dot = DOT_WHITE;
     try {
         SavePuzzleFile(files[1], board);
