@@ -3,6 +3,7 @@
 // whole view. Whatever would replace work not saved asks first.
 #include <QFile>
 #include <memory>
+#include <sys/stat.h>
 
 #include "app/create_help_dlg.h"
 #include "app/korvel_app.h"
@@ -21,8 +22,18 @@ namespace {
 // The path as the file system spells it.
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
+// Reading a pipe or a device would wait, maybe for ever, on a writer the
+// window knows nothing of; the window reads plain files only.
+bool IsPlainFile(const std::string& path)
+{
+    struct stat status;
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 bool IsPuzzleFile(const std::string& path)
 {
+    if (!IsPlainFile(path))
+        return false;
     try {
         const auto staged = std::make_unique<BoardState>();
         DecodePuzzle(ReadFileBytes(path), *staged);
@@ -64,12 +75,12 @@ void CKorvelView::OnLoadPuzzle()
 void CKorvelView::LoadPuzzle(const QString& path)
 {
     StopTool();
-    if (IsPuzzleFile(LocalPath(path)) && !AskToSaveChanges())
+    const std::string file = LocalPath(path);
+    if (IsPuzzleFile(file) && !AskToSaveChanges())
         return;
     ClearResult();
-    const bool loaded = LoadPuzzleFile(LocalPath(path), board);
-    if (loaded)
-        board.statusCode = STATUS_NONE;
+    const bool loaded = IsPlainFile(file) && LoadPuzzleFile(file, board);
+    board.statusCode = loaded ? STATUS_NONE : STATUS_READ_ERROR;
     FinishChange();
     if (loaded)
         MarkSaved(path);

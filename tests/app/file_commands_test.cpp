@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <functional>
+#include <sys/stat.h>
 
 #include "app_test_support.h"
 #include "board/board_state.h"
@@ -105,8 +106,12 @@ TEST_F(FileCommandsTest, UnreadableFileShowsReadError)
     ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
     empty.close();
 
+    // A pipe nobody writes to would keep the window waiting.
+    const QString pipe = folder.filePath("pipe.kvs");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
     const QString paths[] = {folder.filePath("missing.kvs"), garbage.fileName(), empty.fileName(),
-                             folder.path()};
+                             folder.path(), pipe};
     MakeWorkInProgress();
     for (const QString& path : paths) {
         SCOPED_TRACE(path.toStdString());
