@@ -119,6 +119,34 @@ inline std::vector<Division> AllDivisions()
     return b.divisions;
 }
 
+// Whether the division is one that AllDivisions lists: every cell taken by
+// a dot of the global board whose mirror of it lies on the board and is
+// taken by the same dot, every dot's seed cells its own, every block in one
+// piece.
+inline bool IsDivisionOfDots(const Division& division)
+{
+    Board b;
+    b.width = board.boardWidth;
+    b.height = board.boardHeight;
+    for (int x = 2; x <= 2 * b.width; ++x)
+        for (int y = 2; y <= 2 * b.height; ++y)
+            if (board.lattice[x][y].dot % DOT_CLOSED != DOT_NONE)
+                b.dots.push_back({x, y});
+    b.owner.assign(static_cast<size_t>(b.width * b.height), -1);
+    for (int c = 0; c < b.width; ++c) {
+        for (int r = 0; r < b.height; ++r) {
+            const LatticePos dot = division.dotOf[c][r];
+            for (size_t k = 0; k < b.dots.size(); ++k)
+                if (b.dots[k] == dot)
+                    b.owner[Cell(b, c, r)] = static_cast<int>(k);
+            const int mirror = Mirror(b, c, r, dot);
+            if (b.owner[Cell(b, c, r)] < 0 || mirror < 0 || !(division.dotOf[mirror / b.height][mirror % b.height] == dot))
+                return false;
+        }
+    }
+    return SeedsHeld(b) && BlocksConnected(b);
+}
+
 inline bool SameDivision(const Division& a, const Division& b, int width, int height)
 {
     for (int c = 0; c < width; ++c)

@@ -1,0 +1,61 @@
+// Loads any bytes and, when the file is accepted, counts the divisions of
+// its dots and sorts out its open cells as `korvel-cli analyse --settled`
+// does, each under a short time limit. Properties: every division reported
+// is a valid division of the dots, a second one differs from the first, and
+// the open cells agree with the count.
+#include "fuzz_board.h"
+#include "solver/brute_force_divisions.h"
+#include "solver/division_search.h"
+
+namespace {
+
+// Long enough for most boards, short enough to keep the fuzzer moving; a
+// count stopped by it says nothing and is let go.
+constexpr double SECONDS_PER_SEARCH = 0.25;
+
+void CheckCount(DivisionSearch& search, int& divisions)
+{
+    static Division first;
+    static Division second;
+    divisions = search.Count(board, first, second, StopSignal::After(SECONDS_PER_SEARCH));
+    if (divisions == DIVISIONS_UNKNOWN || divisions == 0)
+        return;
+    if (!brute_force::IsDivisionOfDots(first))
+        fuzz::Fail("the first division reported is not a division of the dots");
+    if (divisions == MANY_DIVISIONS
+        && (!brute_force::IsDivisionOfDots(second)
+            || brute_force::SameDivision(first, second, board.boardWidth, board.boardHeight)))
+        fuzz::Fail("the second division reported is not another division of the dots");
+}
+
+void CheckOpenCells(DivisionSearch& search, int divisions)
+{
+    static OpenCells open;
+    const int found = search.FindOpenCells(board, open, StopSignal::After(SECONDS_PER_SEARCH));
+    if (found == DIVISIONS_UNKNOWN || divisions == DIVISIONS_UNKNOWN)
+        return;
+    if (found != divisions)
+        fuzz::Fail("the open cells were sorted out for another count of divisions");
+    const int cells = board.boardWidth * board.boardHeight;
+    const bool agrees = divisions == 0 ? open.count == cells : divisions == 1 ? open.count == 0 : open.count >= 2;
+    if (!agrees)
+        fuzz::Fail("the number of open cells does not fit the count");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string stored = fuzz::AsStored(data, size);
+    board = fuzz::StartingBoard();
+    try {
+        DecodePuzzle(stored, board);
+    } catch (const PuzzleFileError&) {
+        return 0;
+    }
+    static DivisionSearch search;
+    int divisions = DIVISIONS_UNKNOWN;
+    CheckCount(search, divisions);
+    CheckOpenCells(search, divisions);
+    return 0;
+}
