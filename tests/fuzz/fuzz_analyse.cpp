@@ -1,9 +1,12 @@
 // Loads any bytes and, when the file is accepted, counts the divisions of
 // its dots and sorts out its open cells as `korvel-cli analyse --settled`
-// does, each under a short time limit. Properties: every division reported
-// is a valid division of the dots, a second one differs from the first, and
-// the open cells agree with the count.
+// does, then runs the tools menu's checks, hint and suggested dot as the
+// window runs them, each under a short time limit. Properties: every
+// division reported is a valid division of the dots, a second one differs
+// from the first, the open cells agree with the count, and every circle a
+// tool draws lies on the board.
 #include "fuzz_board.h"
+#include "interaction/puzzle_tools.h"
 #include "solver/brute_force_divisions.h"
 #include "solver/division_search.h"
 
@@ -42,6 +45,26 @@ void CheckOpenCells(DivisionSearch& search, int divisions)
         fuzz::Fail("the number of open cells does not fit the count");
 }
 
+// Each tool in the steps the window takes: an answer at once, or a job
+// worked with a time limit and finished on the board.
+void RunTools()
+{
+    static ToolWorkAreas areas;
+    for (const PuzzleTool tool :
+        {PuzzleTool::CHECK_PUZZLE, PuzzleTool::CHECK_ANSWER, PuzzleTool::HINT, PuzzleTool::SUGGEST_DOT}) {
+        std::optional<ToolResult> result = ToolAnswerAtOnce(tool);
+        if (!result) {
+            ToolJob job = PrepareToolJob(tool);
+            WorkToolJob(job, areas, StopSignal::After(SECONDS_PER_SEARCH));
+            result = FinishToolJob(job);
+        }
+        for (const LatticePos& circle : result ? result->circles : std::vector<LatticePos>{}) {
+            if (circle.x < 2 || circle.x > 2 * board.boardWidth || circle.y < 2 || circle.y > 2 * board.boardHeight)
+                fuzz::Fail("a tool circled a place off the board");
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -57,5 +80,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int divisions = DIVISIONS_UNKNOWN;
     CheckCount(search, divisions);
     CheckOpenCells(search, divisions);
+    RunTools();
     return 0;
 }
