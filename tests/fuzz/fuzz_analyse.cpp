@@ -69,13 +69,8 @@ void RunTools()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string stored = fuzz::AsStored(data, size);
-    board = fuzz::StartingBoard();
-    try {
-        DecodePuzzle(stored, board);
-    } catch (const PuzzleFileError&) {
+    if (!fuzz::LoadInput(data, size))
         return 0;
-    }
     static DivisionSearch search;
     int divisions = DIVISIONS_UNKNOWN;
     CheckCount(search, divisions);

@@ -68,6 +68,20 @@ inline std::string AsStored(const uint8_t* data, size_t size)
     return stored;
 }
 
+// Loads the file the input stands for over the starting board; false when
+// the reader refuses it.
+inline bool LoadInput(const uint8_t* data, size_t size)
+{
+    const std::string stored = AsStored(data, size);
+    board = StartingBoard();
+    try {
+        DecodePuzzle(stored, board);
+    } catch (const PuzzleFileError&) {
+        return false;
+    }
+    return true;
+}
+
 [[noreturn]] inline void Fail(const char* what)
 {
     std::fprintf(stderr, "property broken: %s\n", what);

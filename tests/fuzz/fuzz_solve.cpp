@@ -7,13 +7,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string stored = fuzz::AsStored(data, size);
-    board = fuzz::StartingBoard();
-    try {
-        DecodePuzzle(stored, board);
-    } catch (const PuzzleFileError&) {
+    if (!fuzz::LoadInput(data, size))
         return 0;
-    }
     board.editMode = MODE_SOLVE;
     PressActionButton(nullptr);
     if (board.statusCode != STATUS_NONE)

@@ -103,8 +103,8 @@ inline void Assign(Board& b, int cell)
     }
 }
 
-// Every division of the dots on the global board.
-inline std::vector<Division> AllDivisions()
+// The global board's size and dots, no cell taken.
+inline Board DotsOfBoard()
 {
     Board b;
     b.width = board.boardWidth;
@@ -114,6 +114,13 @@ inline std::vector<Division> AllDivisions()
             if (board.lattice[x][y].dot % DOT_CLOSED != DOT_NONE)
                 b.dots.push_back({x, y});
     b.owner.assign(static_cast<size_t>(b.width * b.height), -1);
+    return b;
+}
+
+// Every division of the dots on the global board.
+inline std::vector<Division> AllDivisions()
+{
+    Board b = DotsOfBoard();
     if (!b.dots.empty())
         Assign(b, 0);
     return b.divisions;
@@ -125,14 +132,7 @@ inline std::vector<Division> AllDivisions()
 // piece.
 inline bool IsDivisionOfDots(const Division& division)
 {
-    Board b;
-    b.width = board.boardWidth;
-    b.height = board.boardHeight;
-    for (int x = 2; x <= 2 * b.width; ++x)
-        for (int y = 2; y <= 2 * b.height; ++y)
-            if (board.lattice[x][y].dot % DOT_CLOSED != DOT_NONE)
-                b.dots.push_back({x, y});
-    b.owner.assign(static_cast<size_t>(b.width * b.height), -1);
+    Board b = DotsOfBoard();
     for (int c = 0; c < b.width; ++c) {
         for (int r = 0; r < b.height; ++r) {
             const LatticePos dot = division.dotOf[c][r];
