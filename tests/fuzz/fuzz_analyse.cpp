@@ -16,19 +16,21 @@ namespace {
 // count stopped by it says nothing and is let go.
 constexpr double SECONDS_PER_SEARCH = 0.25;
 
-void CheckCount(DivisionSearch& search, int& divisions)
+// The divisions counted, 0, 1, MANY_DIVISIONS or DIVISIONS_UNKNOWN.
+int CheckCount(DivisionSearch& search)
 {
     static Division first;
     static Division second;
-    divisions = search.Count(board, first, second, StopSignal::After(SECONDS_PER_SEARCH));
+    const int divisions = search.Count(board, first, second, StopSignal::After(SECONDS_PER_SEARCH));
     if (divisions == DIVISIONS_UNKNOWN || divisions == 0)
-        return;
+        return divisions;
     if (!brute_force::IsDivisionOfDots(first))
         fuzz::Fail("the first division reported is not a division of the dots");
     if (divisions == MANY_DIVISIONS
         && (!brute_force::IsDivisionOfDots(second)
             || brute_force::SameDivision(first, second, board.boardWidth, board.boardHeight)))
         fuzz::Fail("the second division reported is not another division of the dots");
+    return divisions;
 }
 
 void CheckOpenCells(DivisionSearch& search, int divisions)
@@ -58,7 +60,9 @@ void RunTools()
             WorkToolJob(job, areas, StopSignal::After(SECONDS_PER_SEARCH));
             result = FinishToolJob(job);
         }
-        for (const LatticePos& circle : result ? result->circles : std::vector<LatticePos>{}) {
+        if (!result)
+            continue;
+        for (const LatticePos& circle : result->circles) {
             if (circle.x < 2 || circle.x > 2 * board.boardWidth || circle.y < 2 || circle.y > 2 * board.boardHeight)
                 fuzz::Fail("a tool circled a place off the board");
         }
@@ -72,9 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!fuzz::LoadInput(data, size))
         return 0;
     static DivisionSearch search;
-    int divisions = DIVISIONS_UNKNOWN;
-    CheckCount(search, divisions);
-    CheckOpenCells(search, divisions);
+    CheckOpenCells(search, CheckCount(search));
     RunTools();
     return 0;
 }
