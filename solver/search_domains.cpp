@@ -132,12 +132,12 @@ bool SearchDomains::FillDomains()
     removedAt.Reserve(pairs);
     level = 0;
     emptiedCell = NO_CELL;
-    std::fill_n(newestPending.begin(), dotCount, NO_ENTRY);
+    for (int dot = 0; dot < dotCount; ++dot)
+        ForgetPending(dot);
     // The first check of every dot looks for its cut cells.
     std::fill_n(newlySettled.begin(), dotCount, true);
     settledCount = 0;
-    dirtyCount = 0;
-    std::fill_n(isDirty.begin(), dotCount, false);
+    dueForCheck.Reset(dotCount, SETTLED_WEIGHT);
     dotBeingChecked = NO_DOT;
     for (int i = 0; i < cellCount; ++i) {
         const int cell = boardCells[i];
@@ -149,10 +149,8 @@ bool SearchDomains::FillDomains()
             settledDot[cell] = OnlyDot(cell);
         }
     }
-    for (int k = 0; k < dotCount; ++k) {
-        isDirty[k] = true;
-        dirtyStack[dirtyCount++] = k;
-    }
+    for (int k = 0; k < dotCount; ++k)
+        MarkDirty(k);
     return true;
 }
 

@@ -125,7 +125,7 @@ bool ReachPropagation::LostOnlyLeaves(const SearchDomains& domains, int dot)
 bool ReachPropagation::CheckReach(SearchDomains& domains, SearchClauses& clauses, int dot, SearchStop& stop)
 {
     if (LostOnlyLeaves(domains, dot)) {
-        domains.newestPending[dot] = NO_ENTRY;
+        domains.ForgetPending(dot);
         return true;
     }
     domains.newlySettled[dot] = false;
@@ -190,7 +190,7 @@ bool ReachPropagation::CheckReach(SearchDomains& domains, SearchClauses& clauses
     domains.dotBeingChecked = dot;
     bool consistent = reached == domains.cellsAllowing[dot] || RemoveUnreached(domains, clauses, dot);
     domains.dotBeingChecked = NO_DOT;
-    domains.newestPending[dot] = NO_ENTRY;
+    domains.ForgetPending(dot);
     // Beyond a cut cell lies the subtree of its child, with a settled cell.
     const bool explain = domains.level > 0;
     for (int i = 0; consistent && i < cutCount; ++i) {
@@ -237,14 +237,13 @@ bool ReachPropagation::Propagate(SearchDomains& domains, SearchClauses& clauses,
         }
         if (clauses.head < domains.trail.size())
             continue;
-        if (domains.dirtyCount == 0)
+        if (domains.dueForCheck.Empty())
             return true;
         if (stop.Stopped()) {
             domains.ClearQueues();
             return false;
         }
-        const int dot = domains.dirtyStack[--domains.dirtyCount];
-        domains.isDirty[dot] = false;
+        const int dot = domains.dueForCheck.TakeHeaviest();
         if (!CheckReach(domains, clauses, dot, stop)) {
             domains.ClearQueues();
             return false;
