@@ -55,7 +55,8 @@
 // search_explanations.* and search_separators.* (the reasons of reach
 // deductions), search_parts.* (parts and parity), search_levels.h (backing
 // up), search_stop.h (heeding the stop signal), search_tables.h (tables by
-// cell and dot) and division_search.cpp (the search and its trials).
+// cell and dot), search_check_queue.h (which dot's reach to check next) and
+// division_search.cpp (the search and its trials).
 #pragma once
 
 #include <cstdint>
