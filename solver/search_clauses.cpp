@@ -21,20 +21,26 @@ void SearchClauses::Reset(int gridSize, int dotCount)
     reasons.clear();
     clauses.clear();
     head = 0;
-    for (const int32_t key : keysWatched)
+    for (const int32_t key : keysWatched) {
         listOf[static_cast<size_t>(key)] = 0;
+        hasList[static_cast<size_t>(key) >> 6] = 0;
+    }
     keysWatched.clear();
     listsInUse = 0;
     dots = dotCount;
     // Written only where a watch goes, and put back above.
     const size_t keys = 2 * static_cast<size_t>(gridSize) * static_cast<size_t>(dotCount);
     listOf.Reserve(keys);
+    if (hasList.size() < keys / 64 + 1)
+        hasList.assign(keys / 64 + 1, 0);
 }
 
 std::vector<SearchClauses::Watcher>* SearchClauses::WatchersOf(int32_t literal)
 {
-    const int32_t list = listOf[Key(literal)];
-    return list == 0 ? nullptr : &lists[static_cast<size_t>(list - 1)];
+    const size_t key = Key(literal);
+    if ((hasList[key >> 6] >> (key & 63) & 1) == 0)
+        return nullptr;
+    return &lists[static_cast<size_t>(listOf[key] - 1)];
 }
 
 void SearchClauses::Watch(int32_t literal, int32_t clause)
@@ -45,6 +51,7 @@ void SearchClauses::Watch(int32_t literal, int32_t clause)
             lists.emplace_back();
         lists[listsInUse].clear();
         listOf[key] = static_cast<int32_t>(++listsInUse);
+        hasList[key >> 6] |= uint64_t{1} << (key & 63);
         keysWatched.push_back(static_cast<int32_t>(key));
     }
     lists[static_cast<size_t>(listOf[key] - 1)].push_back({clause, literal});

@@ -94,6 +94,10 @@ private:
     std::deque<std::vector<Watcher>> lists;
     size_t listsInUse = 0;
     ZeroedTable listOf;  // by key: the list plus one, or 0 for none
+    // A bit by key, set where listOf has a list: most literals that fall
+    // are watched by no clause, and this answers for them from a table a
+    // thirty-second the size, mostly in the cache.
+    std::vector<uint64_t> hasList;
     std::vector<int32_t> keysWatched;
     int dots = 0;
 

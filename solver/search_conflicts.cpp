@@ -20,7 +20,7 @@ int64_t ConflictAnalysis::FactOf(const SearchDomains& domains, int32_t literal)
     int32_t index = NO_ENTRY;
     if (LiteralTakes(literal)) {
         if (domains.HadAtRoot(cell, dot))
-            index = domains.removedAt[static_cast<size_t>(cell) * domains.dotCount + dot];
+            index = domains.removedAt[domains.RemovalSlot(cell, dot)];
     } else {
         index = domains.settledAt[cell];
     }
@@ -153,7 +153,7 @@ int ConflictAnalysis::Analyse(const SearchDomains& domains, SearchClauses& claus
         const int cell = domains.emptiedCell;
         const int dot = domains.settledDot[cell];
         Add(domains, FactOf(domains, Literal(cell, dot, false)), learnt);
-        const int32_t removal = domains.removedAt[static_cast<size_t>(cell) * domains.dotCount + dot];
+        const int32_t removal = domains.removedAt[domains.RemovalSlot(cell, dot)];
         Expand(domains, clauses, 2 * int64_t{removal}, learnt);
     }
     // Back along the trail, latest fact first, until one of this level is

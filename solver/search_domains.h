@@ -126,7 +126,9 @@ public:
     // the removal of each dot (valid while the dot is removed), of the
     // latest settlement and of the latest marker.
     std::array<uint64_t, MAX_GRID * MAX_WORDS> rootDomain;
-    ZeroedTable removedAt;  // [cell * dotCount + dot]
+    // By dot, then cell (RemovalSlot): the tracing of a dead end reads the
+    // removals of one dot around a part, which then lie close together.
+    ZeroedTable removedAt;
     std::array<int32_t, MAX_GRID> settledAt;
     // The dot of the latest settlement, kept after it is taken back.
     std::array<int32_t, MAX_GRID> settledDot;
@@ -165,6 +167,10 @@ public:
         return NO_DOT;
     }
 
+    size_t RemovalSlot(int cell, int dot) const
+    {
+        return static_cast<size_t>(dot) * static_cast<size_t>(gridSize) + static_cast<size_t>(cell);
+    }
     int MirrorCell(int cell, int dot) const { return dots[dot].mirrorSum - cell; }
     int Cell(int column, int row) const { return (column + 1) * stride + row + 1; }
     int ColumnOf(int cell) const { return cell / stride - 1; }
@@ -298,7 +304,7 @@ private:
             settledDot[cell] = OnlyDot(cell);
         }
         trail.push_back({packed, reason, level});
-        removedAt[cell * dotCount + dot] = index;
+        removedAt[RemovalSlot(cell, dot)] = index;
         NotePending(dot);
     }
 

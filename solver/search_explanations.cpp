@@ -10,8 +10,8 @@ const std::vector<int32_t>& ReachExplanations::Explain(const SearchDomains& doma
     const int32_t when = reason[2];
     // The dot's domain when the deduction was made.
     const auto hadThen = [&](int cell) {
-        const size_t pair = static_cast<size_t>(cell) * static_cast<size_t>(domains.dotCount) + static_cast<size_t>(dot);
-        return domains.HadAtRoot(cell, dot) && (domains.Has(cell, dot) || domains.removedAt[pair] >= when);
+        return domains.HadAtRoot(cell, dot)
+            && (domains.Has(cell, dot) || domains.removedAt[domains.RemovalSlot(cell, dot)] >= when);
     };
     const auto lostThen = [&](int cell) { return domains.HadAtRoot(cell, dot) && !hadThen(cell); };
     ++round;
