@@ -3,9 +3,11 @@
 // lost since its last check, so a dot that lost a cell or two waits while
 // heavier checks run, and takes in their removals too when its turn comes.
 //
-// A dot's weight only grows while it waits, so the dots of each weight
-// form a linked list and the heaviest is found by stepping down from the
-// highest weight given: every step costs O(1), taken over all.
+// The dots of each weight form a linked list. The top weight stands apart
+// (propagation gives it to a dot with a cell newly settled, far above any
+// count of cells lost); below it a dot's weight grows by one at a time while
+// it waits, so the heaviest is found by stepping down from the highest
+// weight given: every step costs O(1), taken over all.
 #pragma once
 
 #include <algorithm>
@@ -24,6 +26,7 @@ public:
         previous.resize(static_cast<size_t>(dotCount));
         firstOf.assign(static_cast<size_t>(maxWeight) + 1, NONE);
         lastOf.assign(static_cast<size_t>(maxWeight) + 1, NONE);
+        top = maxWeight;
         heaviest = 0;
         waiting = 0;
     }
@@ -49,16 +52,20 @@ public:
         else
             firstOf[weight] = dot;
         lastOf[weight] = dot;
-        heaviest = std::max(heaviest, weight);
+        if (weight < top)
+            heaviest = std::max(heaviest, weight);
     }
 
     // Takes the heaviest dot out of the queue; the first raised to its
     // weight among equals. The queue must not be empty.
     int TakeHeaviest()
     {
-        while (firstOf[heaviest] == NONE)
-            --heaviest;
-        const int dot = firstOf[heaviest];
+        int dot = firstOf[top];
+        if (dot == NONE) {
+            while (firstOf[heaviest] == NONE)
+                --heaviest;
+            dot = firstOf[heaviest];
+        }
         Unlink(dot);
         weightOf[dot] = NOT_WAITING;
         --waiting;
@@ -74,7 +81,8 @@ private:
     std::vector<int> previous;  // the one before, or NONE
     std::vector<int> firstOf;   // by weight
     std::vector<int> lastOf;
-    int heaviest = 0;           // no dot waits with a higher weight
+    int top = 0;                // maxWeight
+    int heaviest = 0;           // no dot waits with a higher weight below top
     int waiting = 0;
 
     void Unlink(int dot)
