@@ -38,11 +38,9 @@ const std::vector<int32_t>& ReachExplanations::Explain(const SearchDomains& doma
         }
     }
     cellsFlooded += static_cast<int64_t>(part.size());
-    for (const int cell : part)
-        mark[cell] = round;
     // The cells around the part that had lost the dot: a separator already,
     // and when there are few of them, not worth a search for fewer.
-    separator.clear();
+    around.clear();
     ++round;
     for (const int cell : part)
         mark[cell] = round;
@@ -51,15 +49,17 @@ const std::vector<int32_t>& ReachExplanations::Explain(const SearchDomains& doma
             const int next = cell + step;
             if (mark[next] != round && next != cutCell && lostThen(next)) {
                 mark[next] = round;
-                separator.push_back(next);
+                around.push_back(next);
             }
         }
     }
-    if (separator.size() > FEW_AROUND) {
+    if (around.size() > FEW_AROUND) {
         const auto otherSide = [&](int cell) {
             return mark[cell] != round && cell != cutCell && hadThen(cell);
         };
-        separators.Find(domains.steps, part.data(), static_cast<int>(part.size()), lostThen, otherSide, separator);
+        separators.Find(domains.steps, around, lostThen, otherSide, separator);
+    } else {
+        separator.swap(around);
     }
     for (const int cell : separator)
         literals.push_back(Literal(cell, dot, true));

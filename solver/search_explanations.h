@@ -49,6 +49,7 @@ private:
     // With this many cells around a part or fewer, they are the reason.
     static constexpr size_t FEW_AROUND = 2;
     SeparatorSearch separators;
+    std::vector<int> around;
     std::vector<int> separator;
     std::vector<int> part;
     std::vector<int32_t> literals;

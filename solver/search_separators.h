@@ -15,10 +15,12 @@ namespace division_search {
 class SeparatorSearch {
 public:
     // Fills `cut` with the fewest cells for which isBetween holds that meet
-    // every path of such cells from the `part` to a cell for which
-    // isOtherSide holds. No cell of the part may lie beside the other side.
+    // every path of such cells from a part of the board to a cell for which
+    // isOtherSide holds. `around` holds the cells beside the part for which
+    // isBetween holds, where every path starts; isBetween holds for no cell
+    // of the part, and no cell of the part lies beside the other side.
     template <class IsBetween, class IsOtherSide>
-    void Find(const std::array<int, 4>& steps, const int* part, int partSize, IsBetween isBetween,
+    void Find(const std::array<int, 4>& steps, const std::vector<int>& around, IsBetween isBetween,
         IsOtherSide isOtherSide, std::vector<int>& cut);
 
     // Cells looked at by the walks so far: a measure of the work done.
@@ -32,7 +34,6 @@ private:
 
     int round = 0;  // marks of the current search
     int walk = 0;   // marks of the current augmenting walk
-    std::array<int, MAX_GRID> partMark{};
     // For a cell on a path (flowMark of this round), the cell before it, or
     // FROM_PART; NO_CELL for a cell on none.
     std::array<int, MAX_GRID> flowMark{};
@@ -52,23 +53,15 @@ private:
 };
 
 template <class IsBetween, class IsOtherSide>
-void SeparatorSearch::Find(const std::array<int, 4>& steps, const int* part, int partSize, IsBetween isBetween,
+void SeparatorSearch::Find(const std::array<int, 4>& steps, const std::vector<int>& around, IsBetween isBetween,
     IsOtherSide isOtherSide, std::vector<int>& cut)
 {
     ++round;
-    for (int i = 0; i < partSize; ++i)
-        partMark[part[i]] = round;
-    const auto between = [&](int cell) { return partMark[cell] != round && isBetween(cell); };
     for (;;) {
         ++walk;
         queue.clear();
-        for (int i = 0; i < partSize; ++i) {
-            for (const int step : steps) {
-                const int next = part[i] + step;
-                if (between(next) && reached[next][IN] != walk)
-                    Reach(next, IN, FROM_PART);
-            }
-        }
+        for (const int cell : around)
+            Reach(cell, IN, FROM_PART);
         int last = NO_CELL;
         for (size_t head = 0; head < queue.size() && last == NO_CELL; ++head) {
             const int cell = queue[head] >> 1;
@@ -90,11 +83,11 @@ void SeparatorSearch::Find(const std::array<int, 4>& steps, const int* part, int
                     last = cell;
                     break;
                 }
-                if (between(next) && reached[next][IN] != walk)
+                if (isBetween(next) && reached[next][IN] != walk)
                     Reach(next, IN, state);
             }
         }
-        cellsLookedAt += static_cast<int64_t>(queue.size()) + partSize;
+        cellsLookedAt += static_cast<int64_t>(queue.size());
         if (last == NO_CELL) {
             // No more paths: the cells entered but not left are the cut.
             cut.clear();

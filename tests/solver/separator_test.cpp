@@ -3,6 +3,7 @@
 // every set of cells on small random boards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -92,10 +93,16 @@ std::vector<int> FindCut(const Board& board)
 {
     SeparatorSearch search;
     std::vector<int> cut;
-    const std::vector<int> part = board.All('P');
-    search.Find(board.Steps(), part.data(), static_cast<int>(part.size()),
-        [&board](int cell) { return board.At(cell) == '.'; }, [&board](int cell) { return board.At(cell) == 'O'; },
-        cut);
+    std::vector<int> around;
+    for (const int cell : board.All('P')) {
+        for (const int step : board.Steps()) {
+            const int next = cell + step;
+            if (board.At(next) == '.' && std::find(around.begin(), around.end(), next) == around.end())
+                around.push_back(next);
+        }
+    }
+    search.Find(board.Steps(), around, [&board](int cell) { return board.At(cell) == '.'; },
+        [&board](int cell) { return board.At(cell) == 'O'; }, cut);
     return cut;
 }
 
