@@ -40,6 +40,13 @@ private:
     static constexpr double ACTIVITY_DECAY = 0.95;
     std::array<double, MAX_GRID> activity;
     double activityStep = 1;
+    // The dots of the most cells the search has held settled without a
+    // dead end (NO_DOT for the rest), and how many those were. Choices
+    // lean towards them: after a restart the search finds its way back to
+    // the largest consistent part of a division it has seen, as
+    // satisfiability solvers do with their best phase.
+    std::array<int, MAX_GRID> bestDot;
+    int bestSettled = 0;
     // Dead ends between restarts: this many times the Luby sequence.
     int64_t restartUnit = RESTART_DEAD_ENDS;
 
@@ -56,6 +63,7 @@ private:
 
     bool Propagate(int32_t& conflict) { return propagation.Propagate(domains, clauses, stop, conflict); }
     void NoteLearnt();
+    void NoteBestSettled();
     int PickCell() const;
     int PickDot(int cell) const;
     void BackUpTo(int level) { levels.BackUpTo(level, domains, clauses); }
@@ -104,6 +112,22 @@ void Searcher::NoteLearnt()
     }
 }
 
+// At a dead end: keeps the cells settled before the latest choice, if
+// they are more than any run before.
+void Searcher::NoteBestSettled()
+{
+    const int settled = levels.SettledBeforeLatest();
+    if (settled <= bestSettled)
+        return;
+    bestSettled = settled;
+    const auto start = static_cast<int32_t>(levels.LatestStart());
+    for (int i = 0; i < domains.cellCount; ++i) {
+        const int cell = domains.boardCells[i];
+        const bool before = domains.domainSize[cell] <= 1 && domains.settledAt[cell] < start;
+        bestDot[cell] = before ? domains.settledDot[cell] : NO_DOT;
+    }
+}
+
 // The Luby sequence 1 1 2 1 1 2 4 1 1 2 ...: how many units of dead ends
 // the search may meet before it starts again from level 0.
 int64_t Luby(int64_t i)
@@ -126,12 +150,14 @@ int64_t Luby(int64_t i)
 // small than large, so this finds a division soonest.
 int Searcher::PickDot(int cell) const
 {
-    // The dot the cell last had, if it still may: a restart or a backjump
-    // finds its way back to the parts of a division it had settled.
+    // The dot the cell had in the longest run without a dead end, else the
+    // one it last had, if it still may: a restart or a backjump finds its
+    // way back to the parts of a division it had settled.
     const int avoid = candidateDot[cell];
-    const int last = domains.settledDot[cell];
-    if (last != NO_DOT && last != avoid && domains.Has(cell, last))
-        return last;
+    for (const int earlier : {bestDot[cell], domains.settledDot[cell]}) {
+        if (earlier != NO_DOT && earlier != avoid && domains.Has(cell, earlier))
+            return earlier;
+    }
     const int x = 2 * domains.ColumnOf(cell) + 2;
     const int y = 2 * domains.RowOf(cell) + 2;
     int best = NO_DOT;
@@ -263,6 +289,7 @@ int Searcher::Search(int wanted)
         if (!consistent) {
             if (domains.level == 0)
                 return found;
+            NoteBestSettled();
             const int back = analysis.Analyse(domains, clauses, conflict, learnt);
             const int64_t work = analysis.explanations.TakeWork() + static_cast<int64_t>(learnt.size());
             stop.Spend(static_cast<int>(std::min<int64_t>(work, SearchStop::POLL_STEPS)));
@@ -326,6 +353,8 @@ bool Searcher::Prepare(const BoardState& board, const StopSignal& signal)
     std::fill_n(activity.begin(), domains.gridSize, 0.0);
     activityStep = 1;
     std::fill_n(candidateDot.begin(), domains.gridSize, NO_DOT);
+    std::fill_n(bestDot.begin(), domains.gridSize, NO_DOT);
+    bestSettled = 0;
     return true;
 }
 

@@ -12,8 +12,9 @@
 //   - cut cells: a cell whose loss would cut a settled cell of a dot off
 //     its seed belongs to that dot.
 // The search settles one cell at a time (the one with the most recent dead
-// ends for its number of dots) on one of its dots (the one it last had, or
-// the nearest) and propagates. It learns from every dead end, as
+// ends for its number of dots) on one of its dots (the one it had when the
+// most cells stood settled without a dead end, else the one it last had,
+// else the nearest) and propagates. It learns from every dead end, as
 // conflict-driven satisfiability solvers do: each deduction keeps its reason
 // (for reach, the cells that have lost the dot between a cut-off part and
 // the seed, the fewest there are), and a dead end is traced back through

@@ -131,6 +131,7 @@ bool SearchDomains::FillDomains()
     const size_t pairs = static_cast<size_t>(gridSize) * static_cast<size_t>(dotCount);
     removedAt.Reserve(pairs);
     level = 0;
+    settledCells = 0;
     emptiedCell = NO_CELL;
     for (int dot = 0; dot < dotCount; ++dot)
         ForgetPending(dot);
@@ -144,6 +145,7 @@ bool SearchDomains::FillDomains()
         if (domainSize[cell] == 0)
             return false;
         if (domainSize[cell] == 1) {
+            ++settledCells;
             settledStack[settledCount++] = cell;
             settledAt[cell] = NO_ENTRY;  // from the start: no place on the trail
             settledDot[cell] = OnlyDot(cell);

@@ -121,6 +121,7 @@ public:
     std::array<uint64_t, MAX_DOTS * GRID_WORDS> dotCells;
     std::vector<TrailEntry> trail;
     int level = 0;  // choices made and not taken back
+    int settledCells = 0;  // cells down to one dot, or none in a dead end
 
     // The domains at level 0, and for each cell the place on the trail of
     // the removal of each dot (valid while the dot is removed), of the
@@ -258,7 +259,8 @@ public:
             const int dot = entry.Dot();
             domain[cell * words + (dot >> 6)] |= uint64_t{1} << (dot & 63);
             dotCells[dot * GRID_WORDS + (cell >> 6)] |= uint64_t{1} << (cell & 63);
-            ++domainSize[cell];
+            if (++domainSize[cell] == 2)
+                --settledCells;
             ++cellsAllowing[dot];
         }
     }
@@ -298,6 +300,7 @@ private:
         const int index = static_cast<int>(trail.size());
         uint32_t packed = static_cast<uint32_t>(cell) << TRAIL_SHIFT | static_cast<uint32_t>(dot);
         if (--domainSize[cell] == 1) {
+            ++settledCells;
             packed |= TRAIL_SETTLES;
             settledStack[settledCount++] = cell;
             settledAt[cell] = index;

@@ -18,6 +18,7 @@ public:
     {
         trailAt.assign(1, 0);
         reasonsAt.assign(1, 0);
+        settledBefore.assign(1, 0);
     }
 
     // Opens the next level, for a choice.
@@ -26,6 +27,7 @@ public:
         ++domains.level;
         trailAt.push_back(domains.trail.size());
         reasonsAt.push_back(clauses.ReasonMark());
+        settledBefore.push_back(domains.settledCells);
     }
 
     void BackUpTo(int level, SearchDomains& domains, SearchClauses& clauses)
@@ -35,14 +37,21 @@ public:
         clauses.UndoReasonsTo(reasonsAt[next]);
         trailAt.resize(next);
         reasonsAt.resize(next);
+        settledBefore.resize(next);
         domains.level = level;
         clauses.head = std::min(clauses.head, domains.trail.size());
     }
+
+    // Where the latest level begins on the trail, and how many cells were
+    // settled before it.
+    size_t LatestStart() const { return trailAt.back(); }
+    int SettledBeforeLatest() const { return settledBefore.back(); }
 
 private:
     // Level L's entries are at index L.
     std::vector<size_t> trailAt;
     std::vector<size_t> reasonsAt;
+    std::vector<int> settledBefore;
 };
 
 } // namespace division_search
