@@ -70,6 +70,7 @@ private:
     void KeepDivision(int slot);
     int32_t RuleOutDivision();
     void NoteStandingChoices(size_t mark);
+    bool TrialsPayAtOnce() const;
     bool TryTwoDotCells();
     bool Prepare(const BoardState& board, const StopSignal& signal);
     int Search(int wanted);
@@ -271,6 +272,26 @@ bool Searcher::TryTwoDotCells()
     return true;
 }
 
+// Whether the trials of two-dot cells should come before the first choice
+// rather than at the first fresh start. On a whole board of large blocks
+// level 0 leaves most cells open, a few of them with two dots, and the
+// search would meet hundreds of dead ends, which the trials cut short; the
+// dead ends before a fresh start would only delay them. On a half-finished
+// board hardly a cell has two dots at level 0, and on one of small blocks
+// few cells are open: the search there mostly ends before it starts again,
+// and the trials wait.
+bool Searcher::TrialsPayAtOnce() const
+{
+    int open = 0;
+    int twoDots = 0;
+    for (int i = 0; i < domains.cellCount; ++i) {
+        const int size = domains.domainSize[domains.boardCells[i]];
+        open += size > 1 ? 1 : 0;
+        twoDots += size == 2 ? 1 : 0;
+    }
+    return 4 * open > domains.cellCount && 100 * twoDots > 3 * open;
+}
+
 // Settles cells one choice at a time; a dead end teaches a clause and backs
 // up to where that clause forces its first literal. A division found is
 // kept and ruled out, and the search goes on for the next one. Returns the
@@ -281,6 +302,9 @@ int Searcher::Search(int wanted)
     int found = 0;
     int32_t conflict = NO_ENTRY;
     bool consistent = Propagate(conflict);
+    const bool triedAtOnce = consistent && domains.level == 0 && TrialsPayAtOnce();
+    if (triedAtOnce && !TryTwoDotCells())
+        return stop.Stopped() ? DIVISIONS_UNKNOWN : found;
     int64_t restarts = 0;
     int64_t conflictsLeft = restartUnit * Luby(restarts);
     for (;;) {
@@ -312,7 +336,7 @@ int Searcher::Search(int wanted)
             conflictsLeft = restartUnit * Luby(++restarts);
             // A puzzle not decided by the first dead ends gets its cells
             // of two dots tried at the top, once.
-            if (restarts == 1 && !TryTwoDotCells())
+            if (restarts == 1 && !triedAtOnce && !TryTwoDotCells())
                 return stop.Stopped() ? DIVISIONS_UNKNOWN : found;
         }
         stop.Spend(domains.cellCount);

@@ -26,7 +26,9 @@
 // with two, at the top: each that propagation alone shows to be a dead end
 // is ruled out for good. On whole puzzles of large blocks these trials
 // settle most of what is left, where the search deep down would meet
-// thousands of dead ends, each teaching a long clause.
+// thousands of dead ends, each teaching a long clause; such a puzzle (level
+// 0 leaves more than a quarter of its cells open, and more than 3 % of
+// those with two dots) has them before its first choice instead.
 // A division found is kept and ruled out by one more clause, and the search
 // goes on for a second one.
 //

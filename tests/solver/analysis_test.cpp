@@ -120,7 +120,13 @@ INSTANTIATE_TEST_SUITE_P(Analysis, SmallBoards,
         SmallBoard{"TwoDominoesOrTwoStripes", 2, 2, {{3, 2, DOT_WHITE}, {3, 4, DOT_BLACK}, {2, 3, DOT_WHITE}}, 0},
         SmallBoard{"VertexDotOfAWholeSquareOrItsRows", 2, 4, {{3, 3, DOT_BLACK}, {3, 7, DOT_WHITE}}, 1},
         SmallBoard{"CrossAmongFourCorners", 3, 3, {{4, 4, DOT_WHITE}, {2, 2, DOT_BLACK}, {6, 2, DOT_BLACK},
-            {2, 6, DOT_BLACK}, {6, 6, DOT_BLACK}}, 1}),
+            {2, 6, DOT_BLACK}, {6, 6, DOT_BLACK}}, 1},
+        // Large blocks that leave most cells open at the top, some with two
+        // dots: their trials come before the first choice.
+        SmallBoard{"LargeBlocksTriedAtOnceTwoWays", 4, 5, {{5, 3, DOT_WHITE}, {5, 6, DOT_WHITE}, {5, 9, DOT_BLACK}},
+            MANY_DIVISIONS},
+        SmallBoard{"LargeBlocksTriedAtOnceOneWay", 4, 6, {{5, 3, DOT_WHITE}, {5, 6, DOT_BLACK}, {5, 8, DOT_WHITE},
+            {5, 11, DOT_WHITE}}, 1}),
     [](const testing::TestParamInfo<SmallBoard>& info) { return info.param.name; });
 
 // Boards of up to 16 cells, checked against enumeration: random dots
