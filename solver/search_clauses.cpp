@@ -27,7 +27,7 @@ void SearchClauses::Reset(int gridSize, int dotCount)
     }
     keysWatched.clear();
     listsInUse = 0;
-    dots = dotCount;
+    cells = gridSize;
     // Written only where a watch goes, and put back above.
     const size_t keys = 2 * static_cast<size_t>(gridSize) * static_cast<size_t>(dotCount);
     listOf.Reserve(keys);

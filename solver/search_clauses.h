@@ -99,12 +99,15 @@ private:
     // thirty-second the size, mostly in the cache.
     std::vector<uint64_t> hasList;
     std::vector<int32_t> keysWatched;
-    int dots = 0;
+    int cells = 0;
 
+    // By dot, then cell: the trail takes a dot out of many cells close
+    // together at once (a part cut off its seed), and their keys then lie
+    // close together in the tables too.
     size_t Key(int32_t literal) const
     {
-        return (static_cast<size_t>(LiteralCell(literal)) * static_cast<size_t>(dots)
-                   + static_cast<size_t>(LiteralDot(literal))) * 2 + (LiteralTakes(literal) ? 0 : 1);
+        return (static_cast<size_t>(LiteralDot(literal)) * static_cast<size_t>(cells)
+                   + static_cast<size_t>(LiteralCell(literal))) * 2 + (LiteralTakes(literal) ? 0 : 1);
     }
     std::vector<Watcher>* WatchersOf(int32_t literal);
     void Watch(int32_t literal, int32_t clause);
