@@ -77,6 +77,19 @@ const BoardState& PuzzleThatNeedsASearch()
     return *puzzle;
 }
 
+// 48 x 48 of large blocks: a count of a few hundred milliseconds, long
+// enough for a stop from another thread to land in the middle of it even
+// on a busy machine, where that thread may wait milliseconds for its turn.
+const BoardState& PuzzleThatTakesLong()
+{
+    static const std::unique_ptr<BoardState> puzzle = [] {
+        auto made = std::make_unique<BoardState>();
+        PuzzleGenerator().Generate(*made, 48, 48, 1, BlockSizes::LARGE);
+        return made;
+    }();
+    return *puzzle;
+}
+
 TEST(DivisionSearchStop, AGivenStopLeavesTheCountUnknown)
 {
     const std::atomic<bool> cancelled{true};
@@ -95,7 +108,7 @@ TEST(DivisionSearchStop, AGivenStopLeavesTheCountUnknown)
 TEST(DivisionSearchStop, AStopAtAnyMomentGivesTheTruthOrUnknown)
 {
     DivisionSearch search;
-    const Counted truth = CountWith(search, PuzzleThatNeedsASearch());
+    const Counted truth = CountWith(search, PuzzleThatTakesLong());
     ASSERT_EQ(truth.divisions, MANY_DIVISIONS);
     int unknown = 0;
     for (const int delayMicroseconds : {0, 100, 300, 1000, 3000, 10000, 30000, 100000}) {
@@ -104,14 +117,14 @@ TEST(DivisionSearchStop, AStopAtAnyMomentGivesTheTruthOrUnknown)
             std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds));
             cancelled = true;
         });
-        const Counted stopped = CountWith(search, PuzzleThatNeedsASearch(), StopSignal{&cancelled, {}});
+        const Counted stopped = CountWith(search, PuzzleThatTakesLong(), StopSignal{&cancelled, {}});
         canceller.join();
         if (stopped.divisions == DIVISIONS_UNKNOWN) {
             ++unknown;
             continue;
         }
         SCOPED_TRACE("stopped after " + std::to_string(delayMicroseconds) + " us");
-        ExpectSame(stopped, truth, PuzzleThatNeedsASearch());
+        ExpectSame(stopped, truth, PuzzleThatTakesLong());
     }
     EXPECT_GT(unknown, 0);
 }
