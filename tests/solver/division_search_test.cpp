@@ -65,15 +65,18 @@ std::vector<std::unique_ptr<BoardState>> SomePuzzles()
     return puzzles;
 }
 
+std::unique_ptr<BoardState> LargeBlocks(int width, int height)
+{
+    auto made = std::make_unique<BoardState>();
+    PuzzleGenerator().Generate(*made, width, height, 1, BlockSizes::LARGE);
+    return made;
+}
+
 // 25 x 38 of large blocks: dozens of choices and dead ends, thousands of
 // propagations, before two divisions are found.
 const BoardState& PuzzleThatNeedsASearch()
 {
-    static const std::unique_ptr<BoardState> puzzle = [] {
-        auto made = std::make_unique<BoardState>();
-        PuzzleGenerator().Generate(*made, 25, 38, 1, BlockSizes::LARGE);
-        return made;
-    }();
+    static const std::unique_ptr<BoardState> puzzle = LargeBlocks(25, 38);
     return *puzzle;
 }
 
@@ -82,11 +85,7 @@ const BoardState& PuzzleThatNeedsASearch()
 // on a busy machine, where that thread may wait milliseconds for its turn.
 const BoardState& PuzzleThatTakesLong()
 {
-    static const std::unique_ptr<BoardState> puzzle = [] {
-        auto made = std::make_unique<BoardState>();
-        PuzzleGenerator().Generate(*made, 48, 48, 1, BlockSizes::LARGE);
-        return made;
-    }();
+    static const std::unique_ptr<BoardState> puzzle = LargeBlocks(48, 48);
     return *puzzle;
 }
 
