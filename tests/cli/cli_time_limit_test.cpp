@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 // that needs a search reaches it.
 constexpr const char* TINY_LIMIT = "0.000000001";
 
-// 25 x 38 of large blocks: the short search runs out and every choice is
-// probed, thousands of propagations in all.
+// 25 x 38 of large blocks: over a hundred trials of cells with two dots,
+// each propagated on its own, before the count is known.
 std::string PuzzleThatNeedsASearch()
 {
     LayGeneratedPuzzle(25, 38, 1, BlockSizes::LARGE);

@@ -72,8 +72,8 @@ std::unique_ptr<BoardState> LargeBlocks(int width, int height)
     return made;
 }
 
-// 25 x 38 of large blocks: dozens of choices and dead ends, thousands of
-// propagations, before two divisions are found.
+// 25 x 38 of large blocks: over a hundred trials of cells with two dots,
+// each propagated on its own, before two divisions are found.
 const BoardState& PuzzleThatNeedsASearch()
 {
     static const std::unique_ptr<BoardState> puzzle = LargeBlocks(25, 38);
