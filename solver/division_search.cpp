@@ -303,6 +303,7 @@ int Searcher::Search(int wanted)
     int32_t conflict = NO_ENTRY;
     bool consistent = Propagate(conflict);
     const bool triedAtOnce = consistent && domains.level == 0 && TrialsPayAtOnce();
+    analysis.shortenClauses = !triedAtOnce;
     if (triedAtOnce && !TryTwoDotCells())
         return stop.Stopped() ? DIVISIONS_UNKNOWN : found;
     int64_t restarts = 0;

@@ -18,8 +18,9 @@
 // conflict-driven satisfiability solvers do: each deduction keeps its reason
 // (for reach, the cells that have lost the dot between a cut-off part and
 // the seed, the fewest there are), and a dead end is traced back through
-// them to a clause over cells and dots that no division can break. The
-// clause is kept, so the same conflict is never met again anywhere; the
+// them to a clause over cells and dots that no division can break, less
+// the literals that follow from its others (but on whole puzzles of large
+// blocks, see below). The clause is kept, so the same conflict is never met again anywhere; the
 // search backs up to the choice the conflict depends on, not just the
 // latest, and now and then starts again from the top keeping all it learnt.
 // At its first fresh start the search tries both dots of every cell left

@@ -40,48 +40,119 @@ void ConflictAnalysis::Add(const SearchDomains& domains, int64_t fact, std::vect
         learnt.push_back(LiteralOf(domains, fact));
 }
 
-// The facts that make the list's literals false, but for the literal on
-// the cell and dot that the list is the reason of.
-void ConflictAnalysis::AddLiterals(const SearchDomains& domains, int32_t* list, int cell, int dot,
-    std::vector<int32_t>& learnt)
+// Calls `cause` with the fact that made each literal of the list false,
+// but for the literal on the cell and dot that the list is the reason of.
+template <class Cause>
+void ConflictAnalysis::ForEachFalseLiteral(const SearchDomains& domains, int32_t* list, int cell, int dot,
+    Cause&& cause)
 {
     if (list[0] < 0) {
         for (const int32_t literal : explanations.Explain(domains, list))
-            Add(domains, FactOf(domains, literal), learnt);
+            cause(FactOf(domains, literal));
         return;
     }
-    const int size = list[0];
-    for (int i = 1; i <= size; ++i) {
-        const int32_t literal = list[i];
-        if (LiteralCell(literal) != cell || LiteralDot(literal) != dot)
-            Add(domains, FactOf(domains, literal), learnt);
+    for (int i = 1; i <= list[0]; ++i) {
+        if (LiteralCell(list[i]) != cell || LiteralDot(list[i]) != dot)
+            cause(FactOf(domains, list[i]));
     }
 }
 
-void ConflictAnalysis::Expand(const SearchDomains& domains, SearchClauses& clauses, int64_t fact,
-    std::vector<int32_t>& learnt)
+// Calls `cause` with every fact that the fact was deduced from (-1 for one
+// that holds since level 0). False for a choice, which has no causes.
+template <class Cause>
+bool ConflictAnalysis::ForEachCause(const SearchDomains& domains, SearchClauses& clauses, int64_t fact, Cause&& cause)
 {
     const size_t index = static_cast<size_t>(fact >> 1);
     const TrailEntry& entry = domains.trail[index];
     const int cell = entry.Cell();
     if ((fact & 1) == 0 || entry.IsMarker()) {
         switch (entry.reason) {
-        case REASON_PARTNER: Add(domains, 2 * static_cast<int64_t>(index - 1), learnt); return;
-        case REASON_SETTLED: Add(domains, 2 * int64_t{domains.markerAt[cell]} + 1, learnt); return;
+        case REASON_PARTNER: cause(2 * static_cast<int64_t>(index - 1)); return true;
+        case REASON_SETTLED: cause(2 * int64_t{domains.markerAt[cell]} + 1); return true;
         case REASON_SYMMETRY:
-            Add(domains, FactOf(domains, Literal(domains.MirrorCell(cell, entry.Dot()), entry.Dot(), false)), learnt);
-            return;
-        case REASON_ROOT:
-        case REASON_CHOICE: return;
-        default: AddLiterals(domains, clauses.Literals(entry.reason), cell, entry.Dot(), learnt); return;
+            cause(FactOf(domains, Literal(domains.MirrorCell(cell, entry.Dot()), entry.Dot(), false)));
+            return true;
+        case REASON_ROOT: return true;
+        case REASON_CHOICE: return false;
+        default: break;
         }
+        ForEachFalseLiteral(domains, clauses.Literals(entry.reason), cell, entry.Dot(), cause);
+        return true;
     }
     // The cell came down to one dot: every other one it had was removed.
     const int kept = domains.settledDot[cell];
     domains.ForEachRootDotOf(cell, [&](int dot) {
         if (dot != kept)
-            Add(domains, FactOf(domains, Literal(cell, dot, true)), learnt);
+            cause(FactOf(domains, Literal(cell, dot, true)));
     });
+    return true;
+}
+
+void ConflictAnalysis::Expand(const SearchDomains& domains, SearchClauses& clauses, int64_t fact,
+    std::vector<int32_t>& learnt)
+{
+    ForEachCause(domains, clauses, fact, [&](int64_t cause) { Add(domains, cause, learnt); });
+}
+
+// Whether the fact follows, through the reasons, from the facts of the
+// clause (marked seen): then its literal adds nothing to the clause. A fact
+// of a level that has no literal in the clause is taken to come from that
+// level's choice, and does not follow. Walked depth first; every fact shown
+// to follow is marked seen and every one shown not to is marked failed, so
+// that the walks for the other literals stop there.
+bool ConflictAnalysis::FollowsFromClause(const SearchDomains& domains, SearchClauses& clauses, int64_t fact,
+    uint32_t clauseLevels)
+{
+    frames.clear();
+    causes.clear();
+    const auto open = [&](int64_t next) {
+        const size_t begin = causes.size();
+        if (!ForEachCause(domains, clauses, next, [&](int64_t cause) { causes.push_back(cause); }))
+            return false;
+        frames.push_back({next, begin, begin});
+        return true;
+    };
+    if (!open(fact))
+        return false;
+    while (!frames.empty()) {
+        Frame& top = frames.back();
+        if (top.next == causes.size()) {
+            seen[static_cast<size_t>(top.fact)] = stamp;
+            causes.resize(top.begin);
+            frames.pop_back();
+            continue;
+        }
+        const int64_t cause = causes[top.next++];
+        if (cause < 0 || seen[static_cast<size_t>(cause)] == stamp)
+            continue;
+        const int level = domains.trail[static_cast<size_t>(cause >> 1)].level;
+        if (failed[static_cast<size_t>(cause)] == stamp || (clauseLevels >> (level & 31) & 1) == 0
+            || !open(cause)) {
+            failed[static_cast<size_t>(cause)] = stamp;
+            for (const Frame& frame : frames)
+                failed[static_cast<size_t>(frame.fact)] = stamp;
+            return false;
+        }
+    }
+    return true;
+}
+
+// Drops every literal but the first that follows from the others, as
+// satisfiability solvers minimise their learnt clauses: on half-finished
+// boards a third or more of a clause goes, mostly cells whose removal a reach
+// deduction made from cells already in it.
+void ConflictAnalysis::DropLiteralsThatFollow(const SearchDomains& domains, SearchClauses& clauses,
+    std::vector<int32_t>& learnt)
+{
+    uint32_t clauseLevels = 0;
+    for (size_t i = 1; i < learnt.size(); ++i)
+        clauseLevels |= uint32_t{1} << (LevelOf(domains, learnt[i]) & 31);
+    size_t kept = 1;
+    for (size_t i = 1; i < learnt.size(); ++i) {
+        if (!FollowsFromClause(domains, clauses, FactOf(domains, learnt[i]), clauseLevels))
+            learnt[kept++] = learnt[i];
+    }
+    learnt.resize(kept);
 }
 
 // "The cell does not take one of these dots" for every dot but the one a
@@ -137,16 +208,20 @@ int ConflictAnalysis::Analyse(const SearchDomains& domains, SearchClauses& claus
     std::vector<int32_t>& learnt)
 {
     const size_t facts = 2 * domains.trail.size();
-    if (seen.size() < facts)
+    if (seen.size() < facts) {
         seen.resize(2 * facts, 0);
+        failed.resize(2 * facts, 0);
+    }
     if (++stamp == 0) {
         std::fill(seen.begin(), seen.end(), 0);
+        std::fill(failed.begin(), failed.end(), 0);
         stamp = 1;
     }
     learnt.assign(1, 0);
     pathCount = 0;
     if (conflict != NO_ENTRY) {
-        AddLiterals(domains, clauses.Literals(conflict), NO_CELL, NO_DOT, learnt);
+        ForEachFalseLiteral(domains, clauses.Literals(conflict), NO_CELL, NO_DOT,
+            [&](int64_t cause) { Add(domains, cause, learnt); });
     } else {
         // The cell had come down to one dot, and then a deduction took that
         // one away too: the two facts clash.
@@ -169,6 +244,8 @@ int ConflictAnalysis::Analyse(const SearchDomains& domains, SearchClauses& claus
         Expand(domains, clauses, fact, learnt);
     }
     learnt[0] = LiteralOf(domains, fact);
+    if (shortenClauses)
+        DropLiteralsThatFollow(domains, clauses, learnt);
     FoldIntoSettlements(domains, learnt);
     // The second literal from the highest level of the rest.
     int back = 0;

@@ -2,7 +2,8 @@
 // satisfiability solvers do: the facts behind the dead end are traced back
 // through their reasons until one fact of the latest level is left that
 // explains all of that level's part in it. The clause learnt says that this
-// fact and the earlier ones cannot hold together; the search backs up to
+// fact and the earlier ones cannot hold together, less any earlier fact that
+// follows from the others through their reasons; the search backs up to
 // the level where all but the first of them were known, and from there the
 // clause forces the first literal.
 //
@@ -32,6 +33,13 @@ public:
     int Analyse(const SearchDomains& domains, SearchClauses& clauses, int32_t conflict,
         std::vector<int32_t>& learnt);
 
+    // Whether a clause learnt drops the literals that follow from its
+    // others. Shorter clauses prune more of the search where there is no
+    // division to find; on whole puzzles of large blocks, where the search
+    // is after a division, they cost their working out and lead it no
+    // faster.
+    bool shortenClauses = true;
+
     // Works out the reasons of reach deductions.
     ReachExplanations explanations;
 
@@ -41,7 +49,17 @@ public:
     static int64_t FactOf(const SearchDomains& domains, int32_t literal);
 
 private:
-    std::vector<uint32_t> seen;  // by fact
+    std::vector<uint32_t> seen;  // by fact: in the clause, or follows from it
+    std::vector<uint32_t> failed;  // by fact: does not follow from the clause
+    // The depth-first walk of FollowsFromClause: a fact, and its causes
+    // (in `causes`) from `begin`, up to `next` looked at.
+    struct Frame {
+        int64_t fact;
+        size_t begin;
+        size_t next;
+    };
+    std::vector<Frame> frames;
+    std::vector<int64_t> causes;
     // For each cell in the clause: how many of its dots are gone in it, and
     // the latest level of those.
     std::array<int, MAX_GRID> cellMark{};
@@ -54,7 +72,13 @@ private:
     static int LevelOf(const SearchDomains& domains, int32_t literal);
     void FoldIntoSettlements(const SearchDomains& domains, std::vector<int32_t>& learnt);
     void Add(const SearchDomains& domains, int64_t fact, std::vector<int32_t>& learnt);
-    void AddLiterals(const SearchDomains& domains, int32_t* list, int cell, int dot,
+    template <class Cause>
+    void ForEachFalseLiteral(const SearchDomains& domains, int32_t* list, int cell, int dot, Cause&& cause);
+    template <class Cause>
+    bool ForEachCause(const SearchDomains& domains, SearchClauses& clauses, int64_t fact, Cause&& cause);
+    bool FollowsFromClause(const SearchDomains& domains, SearchClauses& clauses, int64_t fact,
+        uint32_t clauseLevels);
+    void DropLiteralsThatFollow(const SearchDomains& domains, SearchClauses& clauses,
         std::vector<int32_t>& learnt);
     void Expand(const SearchDomains& domains, SearchClauses& clauses, int64_t fact,
         std::vector<int32_t>& learnt);

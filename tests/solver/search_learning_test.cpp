@@ -90,22 +90,29 @@ void ExpectReasonsHold(Learner& learner, const std::vector<std::vector<int>>& di
     }
 }
 
+struct Drive {
+    int deadEnds = 0;
+    size_t literalsDropped = 0;  // from learnt clauses, for following from the rest
+};
+
 // Drives the search on the board with random choices, right or wrong, for
 // `steps` choices; every reason and every clause learnt must hold in each of
-// the known divisions. Returns the dead ends met.
-int DriveRandomly(Learner& l, const std::vector<Division>& known, int steps, uint32_t seed)
+// the known divisions, and every clause must force its first literal where
+// the search backs up to.
+Drive DriveRandomly(Learner& l, const std::vector<Division>& known, int steps, uint32_t seed)
 {
+    Drive drive;
     l.stop.Start(l.never);
     l.levels.Reset();
     if (!l.domains.Load(board)) {
         ADD_FAILURE() << "a board with a division does not load";
-        return 0;
+        return drive;
     }
     l.clauses.Reset(l.domains.gridSize, l.domains.dotCount);
     int32_t conflict = NO_ENTRY;
     if (!l.Propagate(conflict)) {
         ADD_FAILURE() << "a board with a division fails at level 0";
-        return 0;
+        return drive;
     }
     l.domains.KeepRootDomains();
     std::vector<std::vector<int>> divisions;
@@ -113,7 +120,7 @@ int DriveRandomly(Learner& l, const std::vector<Division>& known, int steps, uin
         divisions.push_back(DotNumbers(division, l.domains));
     std::mt19937 random(seed);
     std::vector<int32_t> learnt;
-    int deadEnds = 0;
+    std::vector<int32_t> whole;
     for (int step = 0; step < steps; ++step) {
         std::vector<int> open;
         for (int i = 0; i < l.domains.cellCount; ++i)
@@ -139,8 +146,14 @@ int DriveRandomly(Learner& l, const std::vector<Division>& known, int steps, uin
             ExpectReasonsHold(l, divisions);
             continue;
         }
-        ++deadEnds;
+        ++drive.deadEnds;
+        // The clause in full, then shortened as the search learns it.
+        l.analysis.shortenClauses = false;
+        l.analysis.Analyse(l.domains, l.clauses, conflict, whole);
+        l.analysis.shortenClauses = true;
         const int back = l.analysis.Analyse(l.domains, l.clauses, conflict, learnt);
+        EXPECT_LE(learnt.size(), whole.size());
+        drive.literalsDropped += whole.size() - learnt.size();
         for (const std::vector<int>& dotOf : divisions) {
             bool holds = false;
             for (const int32_t literal : learnt)
@@ -148,6 +161,9 @@ int DriveRandomly(Learner& l, const std::vector<Division>& known, int steps, uin
             EXPECT_TRUE(holds) << "learnt " << Describe(l.domains, learnt);
         }
         l.BackUpTo(back);
+        EXPECT_EQ(ValueOf(l.domains, learnt[0]), Truth::OPEN);
+        for (size_t i = 1; i < learnt.size(); ++i)
+            EXPECT_EQ(ValueOf(l.domains, learnt[i]), Truth::FALSE) << "learnt " << Describe(l.domains, learnt);
         const int32_t reason = l.clauses.Learn(learnt);
         const int learntCell = LiteralCell(learnt[0]);
         const int learntDot = LiteralDot(learnt[0]);
@@ -165,7 +181,7 @@ int DriveRandomly(Learner& l, const std::vector<Division>& known, int steps, uin
         }
     }
     l.domains.ClearQueues();
-    return deadEnds;
+    return drive;
 }
 
 // Large puzzles, where propagation leaves much open, checked against the
@@ -179,7 +195,7 @@ TEST(SearchLearning, HoldsInTheDivisionAPuzzleWasMadeFrom)
         uint64_t seeds;
     };
     const auto learner = std::make_unique<Learner>();
-    int deadEnds = 0;
+    Drive total;
     for (const Kind kind : {Kind{25, 38, BlockSizes::LARGE, 6}, Kind{25, 38, BlockSizes::MIXED, 4},
              Kind{48, 48, BlockSizes::LARGE, 2}}) {
         for (uint64_t seed = 1; seed <= kind.seeds; ++seed) {
@@ -187,10 +203,13 @@ TEST(SearchLearning, HoldsInTheDivisionAPuzzleWasMadeFrom)
                 + std::to_string(seed) + " sizes " + std::to_string(static_cast<int>(kind.sizes)));
             Division made;
             LayGeneratedPuzzle(kind.width, kind.height, seed, kind.sizes, &made);
-            deadEnds += DriveRandomly(*learner, {made}, 150, static_cast<uint32_t>(seed));
+            const Drive drive = DriveRandomly(*learner, {made}, 150, static_cast<uint32_t>(seed));
+            total.deadEnds += drive.deadEnds;
+            total.literalsDropped += drive.literalsDropped;
         }
     }
-    EXPECT_GT(deadEnds, 300);
+    EXPECT_GT(total.deadEnds, 300);
+    EXPECT_GT(total.literalsDropped, 0u);
 }
 
 } // namespace
