@@ -15,6 +15,8 @@
 
 namespace division_search {
 
+struct OpenAtTop;
+
 class Searcher {
 public:
     int Count(const BoardState& board, Division& first, Division& second, const StopSignal& signal,
@@ -70,7 +72,9 @@ private:
     void KeepDivision(int slot);
     int32_t RuleOutDivision();
     void NoteStandingChoices(size_t mark);
-    bool TrialsPayAtOnce() const;
+    OpenAtTop CountOpenAtTop() const;
+    bool TrialsPayAtOnce(const OpenAtTop& top) const;
+    bool ShortClausesPay(const OpenAtTop& top) const;
     bool TryTwoDotCells();
     bool Prepare(const BoardState& board, const StopSignal& signal);
     int Search(int wanted);
@@ -272,6 +276,23 @@ bool Searcher::TryTwoDotCells()
     return true;
 }
 
+// The cells that level 0 leaves open, and those of them with two dots.
+struct OpenAtTop {
+    int open = 0;
+    int twoDots = 0;
+};
+
+OpenAtTop Searcher::CountOpenAtTop() const
+{
+    OpenAtTop top;
+    for (int i = 0; i < domains.cellCount; ++i) {
+        const int size = domains.domainSize[domains.boardCells[i]];
+        top.open += size > 1 ? 1 : 0;
+        top.twoDots += size == 2 ? 1 : 0;
+    }
+    return top;
+}
+
 // Whether the trials of two-dot cells should come before the first choice
 // rather than at the first fresh start. On a whole board of large blocks
 // level 0 leaves most cells open, a few of them with two dots, and the
@@ -280,16 +301,19 @@ bool Searcher::TryTwoDotCells()
 // board hardly a cell has two dots at level 0, and on one of small blocks
 // few cells are open: the search there mostly ends before it starts again,
 // and the trials wait.
-bool Searcher::TrialsPayAtOnce() const
+bool Searcher::TrialsPayAtOnce(const OpenAtTop& top) const
 {
-    int open = 0;
-    int twoDots = 0;
-    for (int i = 0; i < domains.cellCount; ++i) {
-        const int size = domains.domainSize[domains.boardCells[i]];
-        open += size > 1 ? 1 : 0;
-        twoDots += size == 2 ? 1 : 0;
-    }
-    return 4 * open > domains.cellCount && 100 * twoDots > 3 * open;
+    return 4 * top.open > domains.cellCount && 100 * top.twoDots > 3 * top.open;
+}
+
+// Whether learnt clauses should drop the literals that follow from their
+// others: where hardly a cell has two dots at level 0 (a half-finished
+// board, mostly with no division), shorter clauses cut the dead ends by a
+// fifth to two thirds; on whole boards, where the search is after a
+// division, they cost their working out and lead it no faster.
+bool Searcher::ShortClausesPay(const OpenAtTop& top) const
+{
+    return 100 * top.twoDots <= top.open;
 }
 
 // Settles cells one choice at a time; a dead end teaches a clause and backs
@@ -302,8 +326,9 @@ int Searcher::Search(int wanted)
     int found = 0;
     int32_t conflict = NO_ENTRY;
     bool consistent = Propagate(conflict);
-    const bool triedAtOnce = consistent && domains.level == 0 && TrialsPayAtOnce();
-    analysis.shortenClauses = !triedAtOnce;
+    const OpenAtTop top = CountOpenAtTop();
+    const bool triedAtOnce = consistent && domains.level == 0 && TrialsPayAtOnce(top);
+    analysis.shortenClauses = ShortClausesPay(top);
     if (triedAtOnce && !TryTwoDotCells())
         return stop.Stopped() ? DIVISIONS_UNKNOWN : found;
     int64_t restarts = 0;

@@ -18,11 +18,12 @@
 // conflict-driven satisfiability solvers do: each deduction keeps its reason
 // (for reach, the cells that have lost the dot between a cut-off part and
 // the seed, the fewest there are), and a dead end is traced back through
-// them to a clause over cells and dots that no division can break, less
-// the literals that follow from its others (but on whole puzzles of large
-// blocks, see below). The clause is kept, so the same conflict is never met again anywhere; the
-// search backs up to the choice the conflict depends on, not just the
-// latest, and now and then starts again from the top keeping all it learnt.
+// them to a clause over cells and dots that no division can break; where
+// level 0 leaves hardly a cell with two dots (a half-finished puzzle), the
+// clause drops the literals that follow from its others. It is kept, so
+// the same conflict is never met again anywhere; the search backs up to the
+// choice the conflict depends on, not just the latest, and now and then
+// starts again from the top keeping all it learnt.
 // At its first fresh start the search tries both dots of every cell left
 // with two, at the top: each that propagation alone shows to be a dead end
 // is ruled out for good. On whole puzzles of large blocks these trials

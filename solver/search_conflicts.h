@@ -34,10 +34,7 @@ public:
         std::vector<int32_t>& learnt);
 
     // Whether a clause learnt drops the literals that follow from its
-    // others. Shorter clauses prune more of the search where there is no
-    // division to find; on whole puzzles of large blocks, where the search
-    // is after a division, they cost their working out and lead it no
-    // faster.
+    // others (the search tells which boards gain from it).
     bool shortenClauses = true;
 
     // Works out the reasons of reach deductions.
