@@ -15,7 +15,11 @@
 
 namespace division_search {
 
-struct OpenAtTop;
+// The cells that level 0 leaves open, and those of them with two dots.
+struct OpenAtTop {
+    int open = 0;
+    int twoDots = 0;
+};
 
 class Searcher {
 public:
@@ -275,12 +279,6 @@ bool Searcher::TryTwoDotCells()
     domains.KeepRootDomains();
     return true;
 }
-
-// The cells that level 0 leaves open, and those of them with two dots.
-struct OpenAtTop {
-    int open = 0;
-    int twoDots = 0;
-};
 
 OpenAtTop Searcher::CountOpenAtTop() const
 {
