@@ -217,7 +217,8 @@ TEST(AnalysisOfHalfFinishedPuzzles, CountsTheSameEveryWay)
 }
 
 // Puzzles made from a division: the analysis finds that division when it
-// calls the puzzle unique, and two true divisions otherwise.
+// calls the puzzle unique, and two true divisions otherwise. The 48 x 48
+// board of large blocks has its cells of up to four dots tried at the top.
 TEST(AnalysisOnGeneratedPuzzles, FindsTheDivisionTheyWereMadeFrom)
 {
     struct Size {
@@ -225,7 +226,7 @@ TEST(AnalysisOnGeneratedPuzzles, FindsTheDivisionTheyWereMadeFrom)
         int height;
         int seeds;
     };
-    for (const Size size : {Size{6, 6, 60}, Size{10, 10, 40}, Size{20, 20, 10}, Size{25, 38, 4}}) {
+    for (const Size size : {Size{6, 6, 60}, Size{10, 10, 40}, Size{20, 20, 10}, Size{25, 38, 4}, Size{48, 48, 1}}) {
         for (const BlockSizes sizes : {BlockSizes::MIXED, BlockSizes::SMALL, BlockSizes::LARGE}) {
             for (int seed = 0; seed < size.seeds; ++seed) {
                 SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) + " seed "
