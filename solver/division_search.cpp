@@ -78,7 +78,7 @@ private:
     void NoteStandingChoices(size_t mark);
     OpenAtTop CountOpenAtTop() const;
     bool TrialsPayAtOnce(const OpenAtTop& top) const;
-    int MostDotsTriedAtOnce(const OpenAtTop& top) const;
+    int MostDotsToTry(const OpenAtTop& top) const;
     bool ShortClausesPay(const OpenAtTop& top) const;
     bool TryFewDotCells(int mostDots);
     bool Prepare(const BoardState& board, const StopSignal& signal);
@@ -305,15 +305,15 @@ bool Searcher::TrialsPayAtOnce(const OpenAtTop& top) const
     return 4 * top.open > domains.cellCount && 100 * top.twoDots > 3 * top.open;
 }
 
-// The most dots of a cell tried before the first choice. Where more than a
-// thousand cells are open at the top (a whole 48 x 48 board of large
-// blocks), the search after the trials of two-dot cells alone meets
-// hundreds to thousands of dead ends; trying the cells with three and four
-// dots too rules out five times as many dots, leaves a quarter of the dead
-// ends and takes the slowest boards from a second to a third of one. On
-// smaller boards the search after the trials is short, and the dearer
-// trials would cost more than they save.
-int Searcher::MostDotsTriedAtOnce(const OpenAtTop& top) const
+// The most dots of a cell that the trials at the top try. Where more than a
+// thousand cells are open there (a 48 x 48 board of large blocks, whole or
+// with a quarter of its dots gone), the search after the trials of two-dot
+// cells alone meets hundreds to thousands of dead ends; trying the cells
+// with three and four dots too rules out five times as many dots, leaves a
+// quarter of the dead ends on whole boards and takes the slowest of them
+// from a second to a third of one. On smaller boards the search after the
+// trials is short, and the dearer trials would cost more than they save.
+int Searcher::MostDotsToTry(const OpenAtTop& top) const
 {
     return top.open > 1000 ? 4 : 2;
 }
@@ -341,7 +341,7 @@ int Searcher::Search(int wanted)
     const OpenAtTop top = CountOpenAtTop();
     const bool triedAtOnce = consistent && domains.level == 0 && TrialsPayAtOnce(top);
     analysis.shortenClauses = ShortClausesPay(top);
-    if (triedAtOnce && !TryFewDotCells(MostDotsTriedAtOnce(top)))
+    if (triedAtOnce && !TryFewDotCells(MostDotsToTry(top)))
         return stop.Stopped() ? DIVISIONS_UNKNOWN : found;
     int64_t restarts = 0;
     int64_t conflictsLeft = restartUnit * Luby(restarts);
@@ -373,8 +373,8 @@ int Searcher::Search(int wanted)
             BackUpTo(0);
             conflictsLeft = restartUnit * Luby(++restarts);
             // A puzzle not decided by the first dead ends gets its cells
-            // of two dots tried at the top, once.
-            if (restarts == 1 && !triedAtOnce && !TryFewDotCells(2))
+            // of few dots tried at the top, once.
+            if (restarts == 1 && !triedAtOnce && !TryFewDotCells(MostDotsToTry(top)))
                 return stop.Stopped() ? DIVISIONS_UNKNOWN : found;
         }
         stop.Spend(domains.cellCount);

@@ -30,8 +30,9 @@
 // settle most of what is left, where the search deep down would meet
 // thousands of dead ends, each teaching a long clause; such a puzzle (level
 // 0 leaves more than a quarter of its cells open, and more than 3 % of
-// those with two dots) has them before its first choice instead, and where
-// more than a thousand cells are open, those with three and four dots too.
+// those with two dots) has them before its first choice instead. Where
+// more than a thousand cells are open at the top, the trials take in the
+// cells with three and four dots too.
 // A division found is kept and ruled out by one more clause, and the search
 // goes on for a second one.
 //
