@@ -307,12 +307,12 @@ bool Searcher::TrialsPayAtOnce(const OpenAtTop& top) const
 
 // The most dots of a cell that the trials at the top try. Where more than a
 // thousand cells are open there (a 48 x 48 board of large blocks, whole or
-// with a quarter of its dots gone), the search after the trials of two-dot
-// cells alone meets hundreds to thousands of dead ends; trying the cells
-// with three and four dots too rules out five times as many dots, leaves a
-// quarter of the dead ends on whole boards and takes the slowest of them
-// from a second to a third of one. On smaller boards the search after the
-// trials is short, and the dearer trials would cost more than they save.
+// half-finished), the search after the trials of two-dot cells alone meets
+// hundreds to thousands of dead ends; trying the cells with three and four
+// dots too rules out five times as many dots, leaves a quarter of the dead
+// ends on whole boards and takes the slowest of them from a second to a
+// third of one. On smaller boards the search after the trials is short, and
+// the dearer trials would cost more than they save.
 int Searcher::MostDotsToTry(const OpenAtTop& top) const
 {
     return top.open > 1000 ? 4 : 2;
