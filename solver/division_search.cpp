@@ -292,7 +292,7 @@ OpenAtTop Searcher::CountOpenAtTop() const
     return top;
 }
 
-// Whether the trials of two-dot cells should come before the first choice
+// Whether the trials at the top should come before the first choice
 // rather than at the first fresh start. On a whole board of large blocks
 // level 0 leaves most cells open, a few of them with two dots, and the
 // search would meet hundreds of dead ends, which the trials cut short; the
