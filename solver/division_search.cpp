@@ -24,7 +24,7 @@ struct OpenAtTop {
 class Searcher {
 public:
     int Count(const BoardState& board, Division& first, Division& second, const StopSignal& signal,
-        int64_t restartDeadEnds);
+        int64_t restartDeadEnds, size_t clauseWords);
     int FindOpenCells(const BoardState& board, OpenCells& open, const StopSignal& signal);
 
 private:
@@ -55,6 +55,9 @@ private:
     int bestSettled = 0;
     // Dead ends between restarts: this many times the Luby sequence.
     int64_t restartUnit = RESTART_DEAD_ENDS;
+    // The words of clauses kept; past them a restart keeps the newest
+    // learnt ones within half of them.
+    size_t clauseWordsKept = CLAUSE_WORDS_KEPT;
 
     // Choices that a trial at the top has shown to stand, by cell and dot.
     std::array<uint64_t, MAX_GRID * MAX_WORDS> choiceStands;
@@ -209,7 +212,7 @@ int32_t Searcher::RuleOutDivision()
     std::sort(learnt.begin(), learnt.end(), [this](int32_t a, int32_t b) {
         return ConflictAnalysis::FactOf(domains, a) > ConflictAnalysis::FactOf(domains, b);
     });
-    return clauses.Learn(learnt);
+    return clauses.Require(learnt);
 }
 
 // Once a trial choice stands, every cell it settled (on the trail since
@@ -376,6 +379,11 @@ int Searcher::Search(int wanted)
             // of few dots tried at the top, once.
             if (restarts == 1 && !triedAtOnce && !TryFewDotCells(MostDotsToTry(top)))
                 return stop.Stopped() ? DIVISIONS_UNKNOWN : found;
+            if (clauses.Words() > clauseWordsKept) {
+                clauses.Forget(domains, clauseWordsKept / 2);
+                if (!Propagate(conflict))
+                    return stop.Stopped() ? DIVISIONS_UNKNOWN : found;
+            }
         }
         stop.Spend(domains.cellCount);
         const int cell = PickCell();
@@ -421,9 +429,10 @@ bool Searcher::Prepare(const BoardState& board, const StopSignal& signal)
 }
 
 int Searcher::Count(const BoardState& board, Division& first, Division& second, const StopSignal& signal,
-    int64_t restartDeadEnds)
+    int64_t restartDeadEnds, size_t clauseWords)
 {
     restartUnit = std::max<int64_t>(1, restartDeadEnds);
+    clauseWordsKept = clauseWords;
     const int ways = Prepare(board, signal) ? Search(MANY_DIVISIONS) : 0;
     domains.ClearQueues();
     if (stop.Stopped())
@@ -465,7 +474,7 @@ bool Searcher::AskToBreakCandidates()
     // Already broken at level 0: any division will do.
     if (broken)
         return true;
-    const int32_t reason = clauses.Learn(learnt);
+    const int32_t reason = clauses.Require(learnt);
     if (learnt.size() > 1)
         return true;
     if (domains.Remove(LiteralCell(learnt[0]), LiteralDot(learnt[0]), reason))
@@ -506,6 +515,7 @@ int Searcher::SortOutCells()
 int Searcher::FindOpenCells(const BoardState& board, OpenCells& open, const StopSignal& signal)
 {
     restartUnit = RESTART_DEAD_ENDS;
+    clauseWordsKept = CLAUSE_WORDS_KEPT;
     const int ways = Prepare(board, signal) ? SortOutCells() : 0;
     domains.ClearQueues();
     open = OpenCells{};
@@ -529,9 +539,9 @@ DivisionSearch::DivisionSearch() : searcher(std::make_unique<division_search::Se
 DivisionSearch::~DivisionSearch() = default;
 
 int DivisionSearch::Count(const BoardState& board, Division& first, Division& second, const StopSignal& stop,
-    int64_t restartDeadEnds)
+    int64_t restartDeadEnds, size_t clauseWords)
 {
-    return searcher->Count(board, first, second, stop, restartDeadEnds);
+    return searcher->Count(board, first, second, stop, restartDeadEnds, clauseWords);
 }
 
 int DivisionSearch::FindOpenCells(const BoardState& board, OpenCells& open, const StopSignal& stop)

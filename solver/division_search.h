@@ -66,6 +66,7 @@
 // division_search.cpp (the search and its trials).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -76,6 +77,12 @@
 // Dead ends between two fresh starts of the search, times the Luby
 // sequence (1 1 2 1 1 2 4 ...).
 inline constexpr int64_t RESTART_DEAD_ENDS = 64;
+
+// The words (four bytes each) of learnt clauses a search keeps: 128 MB, which
+// only counts that run for many minutes reach. Past them a restart keeps the
+// newest within half of them, so that a count left running for hours keeps
+// to its memory.
+inline constexpr size_t CLAUSE_WORDS_KEPT = size_t{1} << 25;
 
 namespace division_search {
 class Searcher;
@@ -96,9 +103,10 @@ public:
     // DIVISIONS_UNKNOWN once `stop` asks it to stop. Reads only the board's
     // size and dots. Two dots whose seed cells overlap allow none.
     // `restartDeadEnds` (1 or more) sets how often the search starts again
-    // from the top; it changes the way, never the count.
+    // from the top, and `clauseWords` how much it learns before it forgets
+    // some at a restart; they change the way, never the count.
     int Count(const BoardState& board, Division& first, Division& second, const StopSignal& stop = {},
-        int64_t restartDeadEnds = RESTART_DEAD_ENDS);
+        int64_t restartDeadEnds = RESTART_DEAD_ENDS, size_t clauseWords = CLAUSE_WORDS_KEPT);
 
     // Finds the cells of `board` that every division of its dots gives to
     // the same dot, and the open ones that some two divisions give to

@@ -1,5 +1,6 @@
 #include "solver/search_clauses.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace division_search {
@@ -20,19 +21,25 @@ void SearchClauses::Reset(int gridSize, int dotCount)
 {
     reasons.clear();
     clauses.clear();
+    required.clear();
     head = 0;
-    for (const int32_t key : keysWatched) {
-        listOf[static_cast<size_t>(key)] = 0;
-        hasList[static_cast<size_t>(key) >> 6] = 0;
-    }
-    keysWatched.clear();
-    listsInUse = 0;
+    ForgetWatches();
     cells = gridSize;
     // Written only where a watch goes, and put back above.
     const size_t keys = 2 * static_cast<size_t>(gridSize) * static_cast<size_t>(dotCount);
     listOf.Reserve(keys);
     if (hasList.size() < keys / 64 + 1)
         hasList.assign(keys / 64 + 1, 0);
+}
+
+void SearchClauses::ForgetWatches()
+{
+    for (const int32_t key : keysWatched) {
+        listOf[static_cast<size_t>(key)] = 0;
+        hasList[static_cast<size_t>(key) >> 6] = 0;
+    }
+    keysWatched.clear();
+    listsInUse = 0;
 }
 
 std::vector<SearchClauses::Watcher>* SearchClauses::WatchersOf(int32_t literal)
@@ -65,6 +72,73 @@ int32_t SearchClauses::Learn(const std::vector<int32_t>& literals)
     for (size_t i = 0; i < 2 && i < literals.size(); ++i)
         Watch(literals[i], offset);
     return REASON_CLAUSE + offset;
+}
+
+int32_t SearchClauses::Require(const std::vector<int32_t>& literals)
+{
+    required.push_back(static_cast<int32_t>(clauses.size()));
+    return Learn(literals);
+}
+
+void SearchClauses::Forget(SearchDomains& domains, size_t words)
+{
+    // Newest first, the learnt clauses that fit beside the required ones.
+    std::vector<int32_t> offsets;
+    for (size_t at = 0; at < clauses.size(); at += static_cast<size_t>(clauses[at]) + 1)
+        offsets.push_back(static_cast<int32_t>(at));
+    std::vector<bool> keep(offsets.size());
+    size_t kept = 0;
+    size_t nextRequired = required.size();
+    for (size_t i = offsets.size(); i-- > 0;) {
+        const bool isRequired = nextRequired > 0 && required[nextRequired - 1] == offsets[i];
+        nextRequired -= isRequired ? 1 : 0;
+        const size_t size = static_cast<size_t>(clauses[static_cast<size_t>(offsets[i])]) + 1;
+        if (isRequired || kept + size <= words) {
+            keep[i] = true;
+            kept += isRequired ? 0 : size;
+        }
+    }
+    // Compacted in place, oldest first; the literals not false go first so
+    // that the clause watches two of them where it can.
+    std::vector<int32_t> stillRequired;
+    size_t write = 0;
+    nextRequired = 0;
+    for (size_t i = 0; i < offsets.size(); ++i) {
+        const size_t from = static_cast<size_t>(offsets[i]);
+        const bool isRequired = nextRequired < required.size() && required[nextRequired] == offsets[i];
+        nextRequired += isRequired ? 1 : 0;
+        const int32_t size = clauses[from];
+        int32_t* literals = clauses.data() + from + 1;
+        bool satisfied = false;
+        for (int k = 0; k < size; ++k)
+            satisfied = satisfied || ValueOf(domains, literals[k]) == Truth::TRUE;
+        if (!keep[i] || satisfied)
+            continue;
+        std::stable_partition(literals, literals + size,
+            [&domains](int32_t literal) { return ValueOf(domains, literal) != Truth::FALSE; });
+        if (isRequired)
+            stillRequired.push_back(static_cast<int32_t>(write));
+        std::copy_n(clauses.data() + from, size + 1, clauses.data() + write);
+        write += static_cast<size_t>(size) + 1;
+    }
+    clauses.resize(write);
+    clauses.shrink_to_fit();
+    required = std::move(stillRequired);
+    // The watch lists go too, so that their room is given back.
+    ForgetWatches();
+    lists.clear();
+    lists.shrink_to_fit();
+    for (size_t at = 0; at < clauses.size(); at += static_cast<size_t>(clauses[at]) + 1) {
+        for (int32_t i = 0; i < 2 && i < clauses[at]; ++i)
+            Watch(clauses[at + 1 + static_cast<size_t>(i)], static_cast<int32_t>(at));
+    }
+    // The clauses named as reasons may be gone: at level 0 every
+    // deduction holds from the start.
+    for (TrailEntry& entry : domains.trail) {
+        if (entry.reason >= REASON_CLAUSE)
+            entry.reason = REASON_ROOT;
+    }
+    head = 0;
 }
 
 bool SearchClauses::Propagate(SearchDomains& domains, int32_t& conflict)

@@ -8,8 +8,10 @@
 // deductions write a note instead, worked out into that list when needed.
 //
 // Reasons live on a stack that is cut back together with the trail. Learnt
-// clauses stay until the count ends; each watches two of its literals, and
-// once all but one are false the last one is made true (unit propagation).
+// clauses stay until the count ends or their words pass a budget (a count
+// left running for hours would otherwise take the machine's memory); each
+// watches two of its literals, and once all but one are false the last one
+// is made true (unit propagation).
 #pragma once
 
 #include <cstdint>
@@ -73,6 +75,18 @@ public:
     // Keeps a learnt clause whose first literal is open and whose second is
     // false at the highest level of the rest; returns it as a reason.
     int32_t Learn(const std::vector<int32_t>& literals);
+    // The same for a clause that no division need keep but the count asks
+    // for (one that rules out a division already found): it is never
+    // forgotten, or the count could find that division again.
+    int32_t Require(const std::vector<int32_t>& literals);
+
+    // The words the clauses take.
+    size_t Words() const { return clauses.size(); }
+    // At level 0: keeps the required clauses and the newest learnt ones
+    // within `words`, drops those the domains satisfy, and watches each
+    // kept clause afresh. Every deduction on the trail then holds since
+    // level 0, and Propagate is to look at the whole trail again.
+    void Forget(SearchDomains& domains, size_t words);
 
     // Makes every literal true that a clause leaves as its last chance,
     // looking at the trail from where it last stopped. False on a clause
@@ -89,6 +103,7 @@ private:
     std::vector<int32_t> reasons;
     size_t reasonStart = 0;
     std::vector<int32_t> clauses;
+    std::vector<int32_t> required;  // offsets of the required clauses, in order
     // The clauses that watch each literal: lists in use, by literal key.
     // A deque, so that adding a list leaves the others where they are.
     std::deque<std::vector<Watcher>> lists;
@@ -111,6 +126,7 @@ private:
     }
     std::vector<Watcher>* WatchersOf(int32_t literal);
     void Watch(int32_t literal, int32_t clause);
+    void ForgetWatches();
     bool LiteralFell(SearchDomains& domains, int32_t literal, int32_t& conflict);
 };
 

@@ -40,12 +40,12 @@ std::string FaultOf(const Division& division)
 
 // The analysis agrees with plain enumeration: the same count up to two, the
 // very division when there is one, two different true divisions otherwise.
-void ExpectAgreesWithEnumeration(int64_t restartDeadEnds)
+void ExpectAgreesWithEnumeration(int64_t restartDeadEnds, size_t clauseWords)
 {
     const std::vector<Division> all = brute_force::AllDivisions();
     Division first;
     Division second;
-    const int count = DivisionSearch().Count(board, first, second, {}, restartDeadEnds);
+    const int count = DivisionSearch().Count(board, first, second, {}, restartDeadEnds, clauseWords);
     const std::string puzzle = BoardPicture(board);
     ASSERT_EQ(count, std::min<int>(static_cast<int>(all.size()), MANY_DIVISIONS)) << puzzle;
     const int w = board.boardWidth;
@@ -65,13 +65,20 @@ void ExpectAgreesWithEnumeration(int64_t restartDeadEnds)
     }
 }
 
-// The search as it runs, and starting again from the top after every dead
-// end, which keeps what it learnt and takes other ways.
+// The search as it runs; starting again from the top after every dead end,
+// which keeps what it learnt and takes other ways; and doing so while
+// forgetting every learnt clause each time, which keeps only the clauses
+// that rule out the divisions already found.
 void ExpectAgreesWithEnumeration()
 {
-    for (const int64_t restartDeadEnds : {RESTART_DEAD_ENDS, int64_t{1}}) {
-        SCOPED_TRACE("restart after " + std::to_string(restartDeadEnds) + " dead ends");
-        ExpectAgreesWithEnumeration(restartDeadEnds);
+    struct Way {
+        int64_t restartDeadEnds;
+        size_t clauseWords;
+    };
+    for (const Way way : {Way{RESTART_DEAD_ENDS, CLAUSE_WORDS_KEPT}, Way{1, CLAUSE_WORDS_KEPT}, Way{1, 0}}) {
+        SCOPED_TRACE("restart after " + std::to_string(way.restartDeadEnds) + " dead ends, keep "
+            + std::to_string(way.clauseWords) + " words of clauses");
+        ExpectAgreesWithEnumeration(way.restartDeadEnds, way.clauseWords);
     }
 }
 
@@ -214,6 +221,29 @@ TEST(AnalysisOfHalfFinishedPuzzles, CountsTheSameEveryWay)
     }
     EXPECT_GT(counts[0], 0);
     EXPECT_GT(counts[1] + counts[MANY_DIVISIONS], 0);
+}
+
+// A search that forgets every learnt clause at each fresh start still keeps
+// the clauses that rule out the divisions it has found: it never finds one
+// twice. Whole puzzles of large blocks, where the search starts again
+// between its first division and its second.
+TEST(AnalysisForgettingLearntClauses, CountsEveryDivisionOnce)
+{
+    for (uint64_t seed = 1; seed <= 200; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        LayGeneratedPuzzle(8, 8, seed, BlockSizes::LARGE);
+        Division first;
+        Division second;
+        const int count = DivisionSearch().Count(board, first, second);
+        Division forgetfulFirst;
+        Division forgetfulSecond;
+        ASSERT_EQ(DivisionSearch().Count(board, forgetfulFirst, forgetfulSecond, {}, 1, 0), count);
+        EXPECT_EQ(FaultOf(forgetfulFirst), "");
+        if (count == MANY_DIVISIONS) {
+            EXPECT_EQ(FaultOf(forgetfulSecond), "");
+            EXPECT_FALSE(brute_force::SameDivision(forgetfulFirst, forgetfulSecond, 8, 8)) << BoardPicture(board);
+        }
+    }
 }
 
 // Puzzles made from a division: the analysis finds that division when it
