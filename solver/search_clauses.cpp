@@ -82,41 +82,38 @@ int32_t SearchClauses::Require(const std::vector<int32_t>& literals)
 
 void SearchClauses::Forget(SearchDomains& domains, size_t words)
 {
+    const auto isRequired = [this](int32_t offset) {
+        return std::binary_search(required.begin(), required.end(), offset);
+    };
     // Newest first, the learnt clauses that fit beside the required ones.
     std::vector<int32_t> offsets;
     for (size_t at = 0; at < clauses.size(); at += static_cast<size_t>(clauses[at]) + 1)
         offsets.push_back(static_cast<int32_t>(at));
     std::vector<bool> keep(offsets.size());
     size_t kept = 0;
-    size_t nextRequired = required.size();
     for (size_t i = offsets.size(); i-- > 0;) {
-        const bool isRequired = nextRequired > 0 && required[nextRequired - 1] == offsets[i];
-        nextRequired -= isRequired ? 1 : 0;
         const size_t size = static_cast<size_t>(clauses[static_cast<size_t>(offsets[i])]) + 1;
-        if (isRequired || kept + size <= words) {
+        if (isRequired(offsets[i])) {
             keep[i] = true;
-            kept += isRequired ? 0 : size;
+        } else if (kept + size <= words) {
+            keep[i] = true;
+            kept += size;
         }
     }
     // Compacted in place, oldest first; the literals not false go first so
     // that the clause watches two of them where it can.
     std::vector<int32_t> stillRequired;
     size_t write = 0;
-    nextRequired = 0;
     for (size_t i = 0; i < offsets.size(); ++i) {
         const size_t from = static_cast<size_t>(offsets[i]);
-        const bool isRequired = nextRequired < required.size() && required[nextRequired] == offsets[i];
-        nextRequired += isRequired ? 1 : 0;
         const int32_t size = clauses[from];
         int32_t* literals = clauses.data() + from + 1;
-        bool satisfied = false;
-        for (int k = 0; k < size; ++k)
-            satisfied = satisfied || ValueOf(domains, literals[k]) == Truth::TRUE;
-        if (!keep[i] || satisfied)
+        const auto isTrue = [&domains](int32_t literal) { return ValueOf(domains, literal) == Truth::TRUE; };
+        if (!keep[i] || std::any_of(literals, literals + size, isTrue))
             continue;
         std::stable_partition(literals, literals + size,
             [&domains](int32_t literal) { return ValueOf(domains, literal) != Truth::FALSE; });
-        if (isRequired)
+        if (isRequired(offsets[i]))
             stillRequired.push_back(static_cast<int32_t>(write));
         std::copy_n(clauses.data() + from, size + 1, clauses.data() + write);
         write += static_cast<size_t>(size) + 1;
